@@ -1,0 +1,31 @@
+# Everything starts here: `make play` to play, `make test` to run every test.
+JOBS ?= $(shell nproc)
+ARGS ?=
+FUZZ_SECONDS ?= 30
+
+.PHONY: play test deps build-release build-debug bench clean
+
+deps:
+	@bash tools/deps.sh
+
+build-release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+play: build-release
+	./build/release/bubblehatch $(ARGS)
+
+test: build-debug
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/bubblehatch-bench
+
+clean:
+	rm -rf build

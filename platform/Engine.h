@@ -1,0 +1,200 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AudioDevice.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/RenderBackend.h"
+#include "platform/Resources.h"
+#include "platform/Sequence.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+namespace bh {
+
+class Audio;
+class Physics;
+class Renderer;
+
+struct EngineConfig {
+  std::string assetRoot = "assets";
+  uint32_t seed = 1;
+  /// Logical screen size in pixels (portrait 9:16 by default).
+  Vec2 screenSize{540, 960};
+  /// Empty members get the null back end (records only) or the in-memory store.
+  std::unique_ptr<RenderBackend> renderBackend;
+  std::unique_ptr<AudioDevice> audioDevice;
+  std::unique_ptr<Store> store;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+/// The engine: owns every object of the running scene, the subsystems and the frame.
+/// One engine is current at a time (tests make one each).
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine constructed last and not yet destroyed.
+  static Engine& current();
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  Store& store() { return *store_; }
+  Physics& physics() { return *physics_; }
+  Renderer& renderer() { return *renderer_; }
+  Audio& audio() { return *audio_; }
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 s) { screenSize_ = s; }
+
+  /// A new active object at the origin (world), under parent if given.
+  GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  /// Destroys the object and its children at the end of the frame (or after delay
+  /// seconds); handles test absent from then on.
+  void destroy(GameObject* object, float delaySeconds = 0);
+  /// A fresh copy of the template at a world position and rotation, under parent.
+  Ref<GameObject> instantiate(const ObjectTemplate& t, Vec3 position, float rotation = 0,
+                              GameObject* parent = nullptr);
+  template <class T>
+  Ref<T> instantiate(const ObjectTemplate& t, Vec3 position, float rotation = 0,
+                     GameObject* parent = nullptr) {
+    Ref<GameObject> o = instantiate(t, position, rotation, parent);
+    return o ? Ref<T>(o->getComponent<T>()) : Ref<T>();
+  }
+
+  /// Scenes by build index; loadScene switches at the end of the frame.
+  void registerScene(int index, SceneBuilder builder);
+  void loadScene(int index);
+  /// Switches at once; only outside a frame (start-up, tests).
+  void loadSceneNow(int index);
+  int sceneIndex() const { return sceneIndex_; }
+
+  /// Runs one frame of dt seconds (see the steps in Engine.cpp).
+  void frame(float dt);
+  /// Runs whole frames of dt until seconds have passed.
+  void runFor(float seconds, float dt = 1.0f / 60.0f);
+
+  /// Every live object, in storage order.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  /// First T on an active object.
+  template <class T>
+  T* findObjectOfType() const {
+    for (auto& o : objects_)
+      if (!o->destroying_ && o->activeInHierarchy())
+        if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (!o->destroying_ && o->activeInHierarchy())
+        for (auto& c : o->components())
+          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  /// Active object by name or tag, or nullptr.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+
+  /// Game log: one plain line on stderr and in the recent-lines buffer.
+  void log(const std::string& line);
+  const std::vector<std::string>& logLines() const { return logLines_; }
+
+  // Used by GameObject and Component.
+  void componentAttached(Component* c);
+  void objectActivated(GameObject* o);
+  void objectDeactivated(GameObject* o);
+  void componentEnabledChanged(Component* c);
+  SequenceId startSequence(Component* owner, Sequence s);
+  void stopSequence(SequenceId id);
+  void stopSequencesOf(const Component* owner);
+  void invoke(Component* owner, const std::string& method, float delay);
+  void cancelInvoke(const Component* owner, const std::string& method);
+  bool isInvoking(const Component* owner, const std::string& method) const;
+  /// True while content builds a scene or a template copy: awake waits for the end.
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  struct Running {
+    Ref<Component> owner;
+    Sequence::Handle handle;
+    SequenceId id;
+    bool stopped = false;
+  };
+  struct Delayed {
+    Ref<Component> owner;
+    std::string method;
+    double due;
+    uint64_t order;
+  };
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+
+  void flushAwake();
+  void awakeTree(GameObject* o);
+  void raiseEnable(Component* c);
+  void raiseDisable(Component* c);
+  void mergeNewComponents();
+  void runFixedSteps(float dt);
+  void dispatchTaps();
+  void runStartsAndUpdates();
+  void resumeSequences(SequenceStage stage);
+  void runDueInvokes();
+  void runLateUpdates();
+  void processDestroys();
+  void destroyNow(GameObject* o);
+  void processSceneLoad();
+  void compactLists();
+
+  static Engine* current_;
+  Time time_;
+  Random random_;
+  Input input_;
+  Resources resources_;
+  Vec2 screenSize_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Audio> audio_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  // Destroyed objects wait here until no list points at them any more.
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<GameObject*> pendingAwake_;
+  std::vector<Component*> newComponents_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> updateList_, fixedList_, lateList_;
+  std::vector<Running> sequences_;
+  std::vector<Delayed> delayed_;
+  std::vector<PendingDestroy> destroys_;
+  std::map<int, SceneBuilder> scenes_;
+  int sceneIndex_ = -1;
+  int pendingScene_ = -1;
+  int buildDepth_ = 0;
+  bool listsDirty_ = false;
+  SequenceId nextSequenceId_ = 1;
+  uint64_t nextDelayedOrder_ = 0;
+  std::vector<std::string> logLines_;
+};
+
+/// The current engine (shorthand for Engine::current()).
+inline Engine& engine() { return Engine::current(); }
+
+}  // namespace bh

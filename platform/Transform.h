@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace bh {
+
+class GameObject;
+
+/// Position, rotation about the screen normal (degrees, counter-clockwise) and scale,
+/// relative to the parent object.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  Vec3 localPosition;
+  float localRotation = 0;
+  Vec3 localScale{1, 1, 1};
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  /// Re-parents; keepWorldPose keeps the world position and rotation unchanged.
+  void setParent(GameObject* parent, bool keepWorldPose = true);
+
+  /// World position (world units).
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  /// World rotation, degrees.
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  /// World scale (product of the local scales up the chain).
+  Vec2 lossyScale() const;
+
+  /// Local point of this transform to world space.
+  Vec3 transformPoint(Vec3 local) const;
+  /// World point to this transform's local space.
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject& owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+};
+
+}  // namespace bh

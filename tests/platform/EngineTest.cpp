@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+using namespace bh;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+void note(const std::string& s) { gLog->push_back(s); }
+
+struct Recorder : Component {
+  std::string tagName;
+  int order = 0;
+  explicit Recorder(std::string n = "r", int o = 0) : tagName(std::move(n)), order(o) {}
+  int executionOrder() const override { return order; }
+  void awake() override { note(tagName + ".awake"); }
+  void onEnable() override { note(tagName + ".enable"); }
+  void start() override { note(tagName + ".start"); }
+  void update() override { note(tagName + ".update"); }
+  void lateUpdate() override { note(tagName + ".late"); }
+  void onDisable() override { note(tagName + ".disable"); }
+  void onDestroy() override { note(tagName + ".destroy"); }
+};
+
+struct EngineFixture : ::testing::Test {
+  std::vector<std::string> log;
+  Engine engine;
+  EngineFixture() { gLog = &log; }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60.0f);
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, componentLifecycleRunsInFrameOrder) {
+  GameObject* o = engine.createObject("a");
+  o->addComponent<Recorder>("a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.enable"}));
+  log.clear();
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.update", "a.late"}));
+  log.clear();
+  engine.destroy(o);
+  EXPECT_TRUE(Ref<GameObject>(o)) << "destroy is deferred to the end of the frame";
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.update", "a.late", "a.disable", "a.destroy"}));
+}
+
+TEST_F(EngineFixture, executionOrderThenCreationOrder) {
+  engine.createObject("late")->addComponent<Recorder>("second", 10);
+  engine.createObject("b")->addComponent<Recorder>("first", -5);
+  engine.createObject("c")->addComponent<Recorder>("third", 10);
+  step();
+  log.clear();
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.update", "second.update", "third.update",
+                                           "first.late", "second.late", "third.late"}));
+}
+
+TEST_F(EngineFixture, destroyedObjectsTestAbsentWithTheirChildren) {
+  GameObject* parent = engine.createObject("p");
+  GameObject* child = engine.createObject("c", parent);
+  Ref<Recorder> rec = child->addComponent<Recorder>("c");
+  Ref<GameObject> pr = parent, cr = child;
+  engine.destroy(parent);
+  step();
+  EXPECT_FALSE(pr);
+  EXPECT_FALSE(cr);
+  EXPECT_FALSE(rec);
+  EXPECT_EQ(rec.get(), nullptr);
+}
+
+TEST_F(EngineFixture, inactiveObjectsAwakeWhenFirstActivated) {
+  GameObject* o = engine.createObject("o");
+  o->setActive(false);
+  o->addComponent<Recorder>("o");
+  EXPECT_TRUE(log.empty());
+  step();
+  EXPECT_TRUE(log.empty());
+  o->setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"o.awake", "o.enable"}));
+}
+
+TEST(Transform, childFollowsParentPositionRotationAndScale) {
+  Engine engine;
+  GameObject* p = engine.createObject("p");
+  GameObject* c = engine.createObject("c", p);
+  p->transform.localPosition = {1, 2, 0};
+  p->transform.localRotation = 90;
+  c->transform.localPosition = {1, 0, 0};
+  Vec3 w = c->transform.position();
+  EXPECT_NEAR(w.x, 1, 1e-5);
+  EXPECT_NEAR(w.y, 3, 1e-5);
+  c->transform.setPosition({0, 0, 0});
+  EXPECT_NEAR(c->transform.position().x, 0, 1e-5);
+  EXPECT_NEAR(c->transform.position().y, 0, 1e-5);
+  c->transform.setParent(nullptr);
+  EXPECT_NEAR(c->transform.localPosition.x, 0, 1e-5);
+}
+
+namespace {
+struct Runner : Component {
+  std::vector<std::string>* out = nullptr;
+  Sequence counting(float wait) {
+    out->push_back("begin");
+    co_await waitSeconds(wait);
+    out->push_back("after-wait");
+    co_await nextFrame();
+    out->push_back("next-frame");
+    co_await endOfFrame();
+    out->push_back("end-of-frame");
+  }
+  Sequence child() {
+    co_await nextFrame();
+    out->push_back("child-done");
+  }
+  Sequence parent() {
+    co_await child();
+    out->push_back("parent-resumed");
+  }
+  void awake() override { registerMethod("ping", [this] { out->push_back("ping"); }); }
+};
+}  // namespace
+
+TEST_F(EngineFixture, sequenceRunsAtOnceUpToItsFirstWait) {
+  GameObject* o = engine.createObject("o");
+  auto* r = o->addComponent<Runner>();
+  r->out = &log;
+  r->startSequence(r->counting(0.05f));
+  EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+  step(2);  // 0.033 s
+  EXPECT_EQ(log.size(), 1u);
+  step(1);  // 0.05 s reached
+  EXPECT_EQ(log.back(), "after-wait");
+  step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"begin", "after-wait", "next-frame", "end-of-frame"}));
+}
+
+TEST_F(EngineFixture, sequencesStopWithTheirOwner) {
+  for (int mode = 0; mode < 3; ++mode) {
+    log.clear();
+    GameObject* o = engine.createObject("o");
+    auto* r = o->addComponent<Runner>();
+    r->out = &log;
+    r->startSequence(r->counting(0.05f));
+    if (mode == 0) engine.destroy(o);
+    if (mode == 1) o->setActive(false);
+    if (mode == 2) r->stopAllSequences();
+    step(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"})) << "mode " << mode;
+  }
+}
+
+TEST_F(EngineFixture, awaitingASequenceWaitsForItsEnd) {
+  auto* r = engine.createObject("o")->addComponent<Runner>();
+  r->out = &log;
+  r->startSequence(r->parent());
+  EXPECT_TRUE(log.empty());
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"child-done", "parent-resumed"}));
+}
+
+TEST_F(EngineFixture, delayedCallsRunOnTimeAndAreDroppedWithTheirObject) {
+  GameObject* a = engine.createObject("a");
+  auto* ra = a->addComponent<Runner>();
+  ra->out = &log;
+  GameObject* b = engine.createObject("b");
+  auto* rb = b->addComponent<Runner>();
+  rb->out = &log;
+  ra->invoke("ping", 0.1f);
+  rb->invoke("ping", 0.1f);
+  EXPECT_TRUE(ra->isInvoking("ping"));
+  engine.destroy(b);
+  step(5);
+  EXPECT_TRUE(log.empty());
+  step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"ping"}));
+}
+
+namespace {
+struct Built : Component {
+  int value = 0;
+  int seenInAwake = -1;
+  void awake() override { seenInAwake = value; }
+};
+}  // namespace
+
+TEST_F(EngineFixture, templatesBuildFreshCopiesAwokenAfterTheirFieldsAreSet) {
+  ObjectTemplate t("thing", [](Engine& e) {
+    GameObject* o = e.createObject("thing");
+    o->addComponent<Built>()->value = 7;
+    e.createObject("part", o);
+    return o;
+  });
+  GameObject* parent = engine.createObject("parent");
+  parent->transform.localPosition = {10, 0, 0};
+  Ref<Built> a = engine.instantiate<Built>(t, {1, 2, 0}, 0, parent);
+  Ref<Built> b = engine.instantiate<Built>(t, {3, 4, 0});
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_EQ(a->seenInAwake, 7);
+  EXPECT_NEAR(a->transform().position().x, 1, 1e-5);
+  EXPECT_EQ(a->transform().parent(), parent);
+  EXPECT_EQ(a->transform().children().size(), 1u);
+}
+
+TEST_F(EngineFixture, sceneLoadKeepsOnlyObjectsMarkedToSurvive) {
+  int builds = 0;
+  engine.registerScene(2, [&](Engine& e) {
+    ++builds;
+    e.createObject("level");
+  });
+  GameObject* keep = engine.createObject("keeper");
+  keep->keepAcrossScenes();
+  Ref<GameObject> other = engine.createObject("other");
+  engine.loadScene(2);
+  EXPECT_EQ(builds, 0) << "loading waits for the end of the frame";
+  step();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(engine.sceneIndex(), 2);
+  EXPECT_FALSE(other);
+  EXPECT_NE(engine.find("keeper"), nullptr);
+  EXPECT_NE(engine.find("level"), nullptr);
+}
+
+TEST(Random, rangesFollowTheirEndRules) {
+  Random r(42);
+  bool sawHi = false;
+  for (int i = 0; i < 20000; ++i) {
+    int v = r.range(0, 3);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 3);
+    float f = r.range(0.0f, 1.0f);
+    EXPECT_GE(f, 0.0f);
+    EXPECT_LE(f, 1.0f);
+  }
+  Random tiny(7);
+  for (int i = 0; i < 200000 && !sawHi; ++i) sawHi = tiny.range(60, 61) == 60;
+  EXPECT_TRUE(sawHi);
+  EXPECT_EQ(r.range(5, 5), 5);
+}
+
+TEST(Random, sameSeedSameSequence) {
+  Random a(9), b(9);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}

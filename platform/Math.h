@@ -48,6 +48,12 @@ struct Vec3 {
 };
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 
+/// Integer pair, e.g. a grid cell (x = row, y = column).
+struct Vec2i {
+  int x = 0, y = 0;
+  constexpr bool operator==(const Vec2i&) const = default;
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;

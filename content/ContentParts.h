@@ -1,0 +1,19 @@
+#pragma once
+// Pieces the scene builders share.
+#include "platform/Template.h"
+
+namespace bh {
+class Engine;
+class GameObject;
+}
+
+namespace bh::content {
+
+/// The objects that live for the whole run (template registry, sound), made once.
+void ensureRunObjects(Engine& engine);
+/// The registry of templates, sprites and curves, filled for this engine.
+GameObject* buildStaticSpriteGame(Engine& engine);
+/// Scene 2: one level.
+void buildLevelScene(Engine& engine);
+
+}  // namespace bh::content

@@ -1,0 +1,47 @@
+#pragma once
+// Every layout number of the scenes, in one place.
+#include "platform/Math.h"
+
+namespace bh::layout {
+
+// View: portrait 9:16, orthographic camera.
+inline constexpr Vec2 kScreen{540, 960};
+inline constexpr Vec3 kCameraPosition{-0.245f, 0, -10};
+inline constexpr float kCameraHalfHeight = 10.2f;
+
+// Playfield: the side walls stand at the outer ball edges of the classic grid.
+inline constexpr float kWallInnerLeft = -5.88f;
+inline constexpr float kWallInnerRight = 5.39f;
+inline constexpr float kWallThickness = 1.0f;
+inline constexpr float kWallHeight = 40.0f;
+
+// Board: the container sits inside the board object so that at the home height row 0 is
+// just under the HUD band and a round level's dad dragon is in the upper middle.
+inline constexpr Vec3 kBoardStart{0, -16.3f, 0};
+inline constexpr Vec3 kContainerInBoard{0, 19.0f, 0};
+// The top border hangs just above row 0 (row 0 lies at container-local y 5.9388).
+inline constexpr float kTopBorderLocalY = 19.0f + 5.9388f + 0.75f;
+inline constexpr Vec2 kTopBorderSize{12.5f, 0.5f};
+// Below the view: catches falling balls and shots that come back down.
+inline constexpr float kBottomBorderY = -11.0f;
+inline constexpr Vec2 kBottomBorderSize{14.0f, 0.6f};
+
+// Shooter area.
+inline constexpr Vec3 kGunPosition{-0.245f, -7.8f, 0};
+inline constexpr float kBoundImpossibleLine = -6.6f;
+
+// Balls and cells.
+inline constexpr float kBallSize = 0.98f;
+inline constexpr float kCellColliderRadius = 0.49f;
+inline constexpr Vec2 kBallBoxColliderSize{0.86f, 0.86f};
+inline constexpr float kBallCircleColliderRadius = 0.42f;
+inline constexpr float kBallMass = 1.0f;
+inline constexpr float kBallForce = 1000.0f;
+inline constexpr float kDadDragonScale = 2.2f;
+
+// HUD (reference pixels of the 540x960 view, anchors in 0..1).
+inline constexpr float kHudBandHeight = 62;
+inline constexpr Vec3 kShotsTextPosition{-0.245f, -9.35f, 0};
+inline constexpr float kShotsTextSize = 0.55f;
+
+}  // namespace bh::layout

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace bh {
+class Engine;
+}
+
+namespace bh::sim {
+
+struct SimOptions {
+  std::string assets;
+  uint32_t seed = 1;
+  /// A store file, or ":memory:".
+  std::string store = ":memory:";
+};
+
+/// Runs the real scenes headless at exactly 1/60 s a frame, driven by script commands.
+class Simulator {
+ public:
+  explicit Simulator(SimOptions options);
+  ~Simulator();
+
+  /// Runs one script line; false with a message for a command it cannot run.
+  bool command(const std::string& line, std::string* error);
+  /// Runs a whole script; every dump goes to out as one JSON line, errors to err.
+  /// Returns false at the first failing line.
+  bool runScript(std::istream& in, std::ostream& out, std::ostream& err);
+  /// The state of the run as one JSON object.
+  std::string dump();
+  Engine& engine() { return *engine_; }
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+ private:
+  void step(int frames);
+  bool untilReady(float timeoutSeconds, std::string* error);
+
+  std::unique_ptr<Engine> engine_;
+  std::string lastDump_;
+  std::ostream* out_ = nullptr;
+};
+
+}  // namespace bh::sim

@@ -136,24 +136,28 @@ void Engine::flushAwake() {
   batch.swap(pendingAwake_);
   for (GameObject* o : batch)
     if (o->alive() && o->activeInHierarchy()) {
-      for (auto& c : o->components_)
+      // By index: an awake may add components to its own object.
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
         if (!c->awoken_ && c->alive()) {
           c->awoken_ = true;
           c->awake();
           if (!o->alive() || o->destroying_) break;
-          raiseEnable(c.get());
+          raiseEnable(c);
         }
+      }
     }
 }
 
 void Engine::awakeTree(GameObject* o) {
   if (!o->live_ || !o->activeInHierarchy()) return;
-  for (auto& c : o->components_) {
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
     if (!c->awoken_) {
       c->awoken_ = true;
       c->awake();
     }
-    raiseEnable(c.get());
+    raiseEnable(c);
   }
   for (GameObject* child : o->transform.children()) awakeTree(child);
 }

@@ -1,0 +1,318 @@
+#include "platform/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include "platform/MemoryStore.h"
+
+namespace bh {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "BHat": marks a database as ours, so a foreign file is never read as progress.
+constexpr int kApplicationId = 0x42486174;
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+enum class Failure { None, Damaged, Unavailable };
+
+struct Problem {
+  Failure kind = Failure::None;
+  std::string why;
+};
+
+bool isDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+Problem sqliteProblem(sqlite3* db, int rc) {
+  std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return {isDamage(rc) ? Failure::Damaged : Failure::Unavailable, why};
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  int prepareResult() const { return rc_; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// The first column of the first row of a pragma, or the error.
+std::optional<std::string> pragmaText(sqlite3* db, const char* sql, Problem& problem) {
+  Statement s(db, sql);
+  int rc = s.prepareResult() == SQLITE_OK ? sqlite3_step(s.get()) : s.prepareResult();
+  if (rc != SQLITE_ROW) {
+    problem = sqliteProblem(db, rc);
+    return std::nullopt;
+  }
+  const unsigned char* text = sqlite3_column_text(s.get(), 0);
+  return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+std::optional<int> pragmaInt(sqlite3* db, const char* sql, Problem& problem) {
+  std::optional<std::string> t = pragmaText(db, sql, problem);
+  if (!t) return std::nullopt;
+  return std::atoi(t->c_str());
+}
+
+// Reads without writing, so a damaged file is moved aside exactly as it was found.
+Problem checkIntegrity(sqlite3* db) {
+  Problem p;
+  std::optional<std::string> check = pragmaText(db, "PRAGMA quick_check", p);
+  if (!check) return p;
+  if (*check != "ok") return {Failure::Damaged, "integrity check: " + *check};
+  return p;
+}
+
+Problem createSchema(sqlite3* db) {
+  std::string sql = "BEGIN IMMEDIATE;"
+                    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+                    " type TEXT NOT NULL CHECK (type IN ('int', 'float')), value NOT NULL);"
+                    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+                    "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+                    "COMMIT;";
+  int rc = exec(db, sql.c_str());
+  if (rc == SQLITE_OK) return {};
+  Problem p = sqliteProblem(db, rc);
+  exec(db, "ROLLBACK");
+  return p;
+}
+
+// A fresh (empty) database gets the schema; anything else must already be ours.
+Problem checkSchema(sqlite3* db) {
+  Problem p;
+  std::optional<int> app = pragmaInt(db, "PRAGMA application_id", p);
+  std::optional<int> version = app ? pragmaInt(db, "PRAGMA user_version", p) : std::nullopt;
+  std::optional<int> objects =
+      version ? pragmaInt(db, "SELECT count(*) FROM sqlite_master", p) : std::nullopt;
+  if (!objects) return p;
+  if (*app == 0 && *version == 0 && *objects == 0) return createSchema(db);
+  if (*app != kApplicationId) return {Failure::Damaged, "not a progress store (wrong schema)"};
+  if (*version != kSchemaVersion)
+    return {Failure::Damaged, "unknown schema version " + std::to_string(*version)};
+  return p;
+}
+
+std::optional<Store::Value> rowValue(sqlite3_stmt* s) {
+  const unsigned char* type = sqlite3_column_text(s, 1);
+  std::string t = type ? reinterpret_cast<const char*>(type) : "";
+  int column = sqlite3_column_type(s, 2);
+  if (t == "int" && column == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(s, 2);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return {};
+    return Store::Value(static_cast<int>(v));
+  }
+  if (t == "float" && (column == SQLITE_FLOAT || column == SQLITE_INTEGER))
+    return Store::Value(static_cast<float>(sqlite3_column_double(s, 2)));
+  return {};
+}
+
+Problem loadValues(sqlite3* db, std::map<std::string, Store::Value>& out) {
+  Statement s(db, "SELECT key, type, value FROM entries");
+  if (s.prepareResult() != SQLITE_OK)
+    return {Failure::Damaged, std::string("wrong schema: ") + sqlite3_errmsg(db)};
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const char* key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    std::optional<Store::Value> v = rowValue(s.get());
+    if (!key || !v) return {Failure::Damaged, "an entry has a value of the wrong kind"};
+    out[key] = *v;
+  }
+  return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc);
+}
+
+// WAL with full sync: a commit is durable when flush returns, and a crash in the middle
+// of one leaves the previous commit intact.
+Problem setDurability(sqlite3* db) {
+  Problem p;
+  if (!pragmaText(db, "PRAGMA journal_mode = WAL", p)) return p;
+  int rc = exec(db, "PRAGMA synchronous = FULL");
+  return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc);
+}
+
+struct Opened {
+  sqlite3* db = nullptr;
+  std::map<std::string, Store::Value> values;
+  Problem problem;
+};
+
+Opened tryOpen(const std::string& path) {
+  Opened o;
+  int rc = sqlite3_open_v2(path.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(o.db, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(o.db, "main") == 1)
+      o.problem = {Failure::Unavailable, "the file is read-only"};
+  } else {
+    o.problem = sqliteProblem(o.db, rc);
+  }
+  for (auto step : {checkIntegrity, checkSchema, setDurability})
+    if (o.problem.kind == Failure::None) o.problem = step(o.db);
+  if (o.problem.kind == Failure::None) o.problem = loadValues(o.db, o.values);
+  if (o.problem.kind != Failure::None) {
+    sqlite3_close_v2(o.db);
+    o.db = nullptr;
+  }
+  return o;
+}
+
+std::string timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+bool anyExists(const std::string& base) {
+  std::error_code ec;
+  for (const char* suffix : kCompanions)
+    if (fs::exists(base + suffix, ec) || ec) return true;
+  return false;
+}
+
+// Moves the file and its journal files to a name that nothing uses yet; empty on failure.
+std::string moveAside(const std::string& path, std::string& why) {
+  std::string stem = path + ".damaged-" + timestamp();
+  std::string aside = stem;
+  for (int n = 2; anyExists(aside); ++n) aside = stem + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return "";
+  }
+  for (const char* suffix : kCompanions) {
+    std::string from = path + suffix;
+    if (*suffix && fs::exists(from, ec)) fs::rename(from, aside + suffix, ec);
+  }
+  return aside;
+}
+
+}  // namespace
+
+struct SqliteStore::Db {
+  sqlite3* db = nullptr;
+  std::string path;
+  StoreLog log;
+  sqlite3_stmt* upsert = nullptr;
+  ~Db() {
+    sqlite3_finalize(upsert);
+    sqlite3_close_v2(db);
+  }
+};
+
+std::unique_ptr<Store> openSqliteStore(const std::string& path, StoreLog log) {
+  if (!log) log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  std::error_code ec;
+  fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+
+  Opened o = tryOpen(path);
+  if (o.problem.kind == Failure::Damaged) {
+    std::string why;
+    std::string aside = moveAside(path, why);
+    if (aside.empty()) {
+      log("store: " + path + " is damaged (" + o.problem.why + ") and could not be moved aside (" +
+          why + "); progress will not be saved this run. Move the file away or pass --store "
+          "<file> to save elsewhere");
+      return std::make_unique<MemoryStore>();
+    }
+    log("store: " + path + " is damaged (" + o.problem.why + "); moved it to " + aside +
+        " and starting from the defaults");
+    o = tryOpen(path);
+  }
+  if (o.problem.kind != Failure::None) {
+    log("store: cannot use " + path + " (" + o.problem.why + "); progress will not be saved "
+        "this run. Make its folder writable or pass --store <file> to save elsewhere");
+    return std::make_unique<MemoryStore>();
+  }
+  auto db = std::make_unique<SqliteStore::Db>();
+  db->db = o.db;
+  db->path = path;
+  db->log = std::move(log);
+  sqlite3_prepare_v2(db->db, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)",
+                     -1, &db->upsert, nullptr);
+  return std::unique_ptr<Store>(new SqliteStore(std::move(db), std::move(o.values)));
+}
+
+SqliteStore::SqliteStore(std::unique_ptr<Db> db, std::map<std::string, Value> values)
+    : db_(std::move(db)), values_(std::move(values)) {}
+
+SqliteStore::~SqliteStore() = default;
+
+int SqliteStore::getInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+float SqliteStore::getFloat(const std::string& key, float def) const {
+  auto it = values_.find(key);
+  const float* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+  return v ? *v : def;
+}
+
+void SqliteStore::setInt(const std::string& key, int value) { set(key, value); }
+
+void SqliteStore::setFloat(const std::string& key, float value) { set(key, value); }
+
+void SqliteStore::set(const std::string& key, Value value) {
+  values_[key] = value;
+  pending_[key] = value;
+}
+
+void SqliteStore::flush() {
+  if (pending_.empty()) return;
+  sqlite3* db = db_->db;
+  sqlite3_stmt* s = db_->upsert;
+  int rc = s ? exec(db, "BEGIN IMMEDIATE") : SQLITE_MISUSE;
+  for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+    sqlite3_reset(s);
+    sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+    if (const int* i = std::get_if<int>(&it->second)) {
+      sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(s, 3, *i);
+    } else {
+      sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+      sqlite3_bind_double(s, 3, std::get<float>(it->second));
+    }
+    rc = sqlite3_step(s);
+    rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+  if (s) sqlite3_reset(s);
+  if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
+  if (rc == SQLITE_OK) {
+    pending_.clear();
+    failing_ = false;
+    return;
+  }
+  std::string why = s ? sqlite3_errmsg(db) : "the database could not be prepared";
+  exec(db, "ROLLBACK");
+  if (!failing_)
+    db_->log("store: could not save progress to " + db_->path + " (" + why +
+             "); keeping the changes and trying again on the next save");
+  failing_ = true;
+}
+
+}  // namespace bh

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Store.h"
+
+namespace bh {
+
+using StoreLog = std::function<void(const std::string&)>;
+
+/// The store in an SQLite database at path (its folder is created). A damaged file is
+/// moved aside, unchanged, to a new name beside it and the store starts from the
+/// defaults; when no file can be used at all the store lives in memory. Either case
+/// logs one "store:" line (empty log: stderr). Never throws.
+std::unique_ptr<Store> openSqliteStore(const std::string& path, StoreLog log = {});
+
+/// Values are read into memory on open; writes wait in memory until flush commits them
+/// in one transaction, so a crash keeps every flushed value and no half of a flush.
+class SqliteStore : public Store {
+ public:
+  ~SqliteStore() override;
+  int getInt(const std::string& key, int def) const override;
+  float getFloat(const std::string& key, float def) const override;
+  void setInt(const std::string& key, int value) override;
+  void setFloat(const std::string& key, float value) override;
+  /// A failed commit keeps the writes pending for the next flush and logs once.
+  void flush() override;
+  std::map<std::string, Value> entries() const override { return values_; }
+
+ private:
+  friend std::unique_ptr<Store> openSqliteStore(const std::string&, StoreLog);
+  struct Db;
+  SqliteStore(std::unique_ptr<Db> db, std::map<std::string, Value> values);
+  void set(const std::string& key, Value value);
+
+  std::unique_ptr<Db> db_;
+  std::map<std::string, Value> values_;
+  std::map<std::string, Value> pending_;
+  bool failing_ = false;
+};
+
+}  // namespace bh

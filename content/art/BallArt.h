@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Image.h"
+
+namespace bh::content {
+
+/// Glossy colour ball of kind 0–4, px × px, each with its own white symbol so colours
+/// are told apart without seeing them: 0 red heart, 1 yellow star, 2 green leaf,
+/// 3 blue drop, 4 purple moon. Transparent outside the ball.
+Image drawColourBall(int kind, int px);
+/// A baby dragon inside a translucent ball.
+Image drawDragonBall(int px);
+/// The dad dragon in a golden ball (drawn larger than the others).
+Image drawDadDragon(int px);
+/// A riveted metal ball that matches nothing.
+Image drawBlocker(int px);
+
+}  // namespace bh::content

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Image.h"
+
+namespace bh::content {
+
+/// Colours of one dragon.
+struct DragonLook {
+  Color skin, skinDark, belly, horn, hornDark, wing;
+  bool grownUp = false;
+};
+
+DragonLook babyDragonLook();
+DragonLook dadDragonLook();
+
+/// Paints a front-facing dragon head (with wings and a bit of body) centred on c;
+/// s is the head's radius in pixels.
+void paintDragon(Image& img, Vec2 c, float s, const DragonLook& look);
+
+}  // namespace bh::content

@@ -1,0 +1,32 @@
+#include "platform/UiImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+
+namespace bh {
+
+float uiScale(Vec2 screen) { return std::min(screen.x / kUiReference.x, screen.y / kUiReference.y); }
+
+Vec2 uiPoint(Vec2 screen, Vec2 anchor, Vec2 offset) {
+  return Vec2{anchor.x * screen.x, anchor.y * screen.y} + offset * uiScale(screen);
+}
+
+void UiImage::emit(DrawList& list) const {
+  if (!sprite) return;
+  Vec2 screen = engine().screenSize();
+  Vec2 scale = transform().lossyScale();
+  float s = uiScale(screen);
+  DrawItem& item = list.add(DrawItem::Kind::Sprite);
+  item.screenSpace = true;
+  item.texture = sprite.texture;
+  item.position = uiPoint(screen, anchor, offset);
+  item.size = {std::fabs(size.x * s * scale.x), std::fabs(size.y * s * scale.y)};
+  item.pivot = pivot;
+  item.rotation = transform().rotation();
+  item.color = color;
+  item.source = id();
+}
+
+}  // namespace bh

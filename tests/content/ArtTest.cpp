@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/art/BallArt.h"
+#include "content/art/SceneArt.h"
+
+using namespace bh;
+using namespace bh::content;
+
+namespace {
+
+bool nearWhite(Color c) { return c.a > 0.8f && c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+
+// Near-white pixels of the ball's inner disc: the symbol.
+std::vector<bool> symbolMask(const Image& img) {
+  std::vector<bool> mask;
+  float c = img.width() * 0.5f, r = c * 0.5f;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (distance(Vec2{x + 0.5f, y + 0.5f}, Vec2{c, c}) < r) mask.push_back(nearWhite(img.pixel(x, y)));
+  return mask;
+}
+
+}  // namespace
+
+TEST(BallArt, ballsAreRoundAndSizedWithClearCorners) {
+  std::vector<Image> balls;
+  for (int kind = 0; kind < 5; ++kind) balls.push_back(drawColourBall(kind, 128));
+  balls.push_back(drawDragonBall(128));
+  balls.push_back(drawBlocker(128));
+  balls.push_back(drawDadDragon(256));
+  for (const Image& img : balls) {
+    int n = img.width();
+    EXPECT_EQ(img.height(), n);
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{n - 1.0f, 0}, Vec2{0, n - 1.0f}, Vec2{n - 1.0f, n - 1.0f}})
+      EXPECT_EQ(img.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)).a, 0);
+    EXPECT_EQ(img.pixel(n / 2, 0).a, 0) << "a pixel of margin above the ball";
+    EXPECT_GT(img.pixel(n / 2, 3).a, 0.5f) << "the ball reaches its edge";
+  }
+  EXPECT_EQ(drawColourBall(3, 64).width(), 64);
+}
+
+TEST(BallArt, colourBallsDifferByColourAndBySymbol) {
+  std::set<uint64_t> hashes;
+  std::vector<std::vector<bool>> masks;
+  for (int kind = 0; kind < 5; ++kind) {
+    Image img = drawColourBall(kind, 128);
+    hashes.insert(img.contentHash());
+    masks.push_back(symbolMask(img));
+  }
+  EXPECT_EQ(hashes.size(), 5u);
+  for (int a = 0; a < 5; ++a) {
+    size_t white = std::count(masks[a].begin(), masks[a].end(), true);
+    EXPECT_GT(white, masks[a].size() / 8) << "kind " << a << " shows a white symbol";
+    for (int b = a + 1; b < 5; ++b) {
+      size_t differ = 0;
+      for (size_t i = 0; i < masks[a].size(); ++i) differ += masks[a][i] != masks[b][i];
+      EXPECT_GT(differ, masks[a].size() / 10) << "symbols of kinds " << a << " and " << b << " look alike";
+    }
+  }
+}
+
+TEST(SceneArt, backgroundsArePortraitOpaqueAndDistinct) {
+  std::vector<Image> bgs = drawBackgrounds();
+  ASSERT_GE(bgs.size(), 3u);
+  std::set<uint64_t> hashes;
+  for (const Image& bg : bgs) {
+    EXPECT_NEAR(static_cast<float>(bg.width()) / bg.height(), 9.0f / 16.0f, 0.01f);
+    EXPECT_EQ(bg.pixel(0, 0).a, 1);
+    EXPECT_EQ(bg.pixel(bg.width() - 1, bg.height() - 1).a, 1);
+    hashes.insert(bg.contentHash());
+  }
+  EXPECT_EQ(hashes.size(), bgs.size());
+  Vec2 world = backgroundWorldSize();
+  EXPECT_GE(world.y, 20.4f);
+  EXPECT_GE(world.x, 20.4f * 9 / 16);
+}
+
+TEST(SceneArt, hudPiecesHaveTheirShapes) {
+  EXPECT_EQ(drawHudBand().width(), 540);
+  EXPECT_EQ(drawHudBand().height(), 62);
+  for (const Image& icon : {drawCoinIcon(), drawTargetIcon(), drawShotsBadge()}) {
+    EXPECT_EQ(icon.width(), icon.height());
+    EXPECT_EQ(icon.pixel(0, 0).a, 0);
+    EXPECT_GT(icon.pixel(icon.width() / 2, icon.height() / 2).a, 0.9f);
+  }
+  Image wall = drawWallStrip(), top = drawTopBorder();
+  EXPECT_GT(wall.height(), wall.width() * 20);
+  EXPECT_GT(top.width(), top.height() * 20);
+}

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LineRenderer.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+
+using namespace bh;
+
+namespace {
+
+struct VisibilityLog : Component {
+  std::vector<std::string>* log;
+  explicit VisibilityLog(std::vector<std::string>* l) : log(l) {}
+  void onBecameVisible() override { log->push_back(gameObject()->name + ".visible"); }
+  void onBecameInvisible() override { log->push_back(gameObject()->name + ".invisible"); }
+};
+
+struct RenderFixture : ::testing::Test {
+  Engine engine;
+  Sprite sprite;
+  RenderFixture() {
+    GameObject* cam = engine.createObject("camera");
+    cam->tag = "MainCamera";
+    cam->addComponent<Camera>()->orthographicSize = 10;
+    sprite = engine.renderer().makeSprite(Image(8, 8), {1, 1});
+  }
+  SpriteRenderer* sprite_at(const char* name, Vec2 at, const char* layer = "Default", int order = 0) {
+    GameObject* o = engine.createObject(name);
+    o->transform.localPosition = {at.x, at.y, 0};
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingLayer = layer;
+    r->sortingOrder = order;
+    return r;
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
+  }
+  std::vector<uint64_t> drawnSources() {
+    std::vector<uint64_t> out;
+    for (const DrawItem& i : engine.renderer().lastDrawList().items) out.push_back(i.source);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(RenderFixture, drawOrderIsLayerThenOrderThenCreationWithTheUiOnTop) {
+  engine.renderer().setSortingLayers({"Background", "Default", "Ball"});
+  auto* ui = engine.createObject("ui")->addComponent<UiImage>();
+  ui->sprite = sprite;
+  auto* ball = sprite_at("ball", {0, 0}, "Ball", -100);
+  auto* high = sprite_at("high", {0, 0}, "Default", 5);
+  auto* back = sprite_at("back", {0, 0}, "Background", 50);
+  auto* unknown = sprite_at("unknown", {0, 0}, "NoSuchLayer", 0);
+  auto* highLater = sprite_at("highLater", {0, 0}, "Default", 5);
+  auto* text = engine.createObject("text")->addComponent<TextRenderer>();
+  text->text = "12";
+  text->sortingOrder = 1;
+  auto* label = engine.createObject("label")->addComponent<UiText>();
+  label->text = "Level 1";
+  step();
+  EXPECT_EQ(drawnSources(), (std::vector<uint64_t>{back->id(), unknown->id(), text->id(), high->id(),
+                                                   highLater->id(), ball->id(), ui->id(), label->id()}));
+  const DrawList& list = engine.renderer().lastDrawList();
+  EXPECT_EQ(list.text(list.items[2]), "12");
+  EXPECT_TRUE(list.items[6].screenSpace);
+  high->sortingOrder = -1;
+  step();
+  EXPECT_EQ(drawnSources()[1], high->id()) << "orders are read every frame";
+}
+
+TEST_F(RenderFixture, inactiveObjectsAndDisabledRenderersDrawNothing) {
+  GameObject* parent = engine.createObject("parent");
+  auto* child = sprite_at("child", {0, 0});
+  child->gameObject()->transform.setParent(parent);
+  auto* disabled = sprite_at("disabled", {0, 0});
+  auto* shown = sprite_at("shown", {0, 0});
+  auto* line = engine.createObject("line")->addComponent<LineRenderer>();
+  line->points = {{-1, 0, 0}, {1, 1, 0}};
+  parent->setActive(false);
+  disabled->setEnabled(false);
+  step();
+  EXPECT_EQ(drawnSources(), (std::vector<uint64_t>{shown->id(), line->id()}));
+  EXPECT_EQ(engine.renderer().lastDrawList().points(engine.renderer().lastDrawList().items[1]).size(), 2u);
+  parent->setActive(true);
+  engine.destroy(shown->gameObject());
+  step(2);
+  EXPECT_EQ(drawnSources(), (std::vector<uint64_t>{child->id(), line->id()}));
+}
+
+TEST_F(RenderFixture, spriteRecordCarriesWorldPoseScaleAndFlip) {
+  GameObject* parent = engine.createObject("parent");
+  parent->transform.localPosition = {1, 2, 0};
+  parent->transform.localScale = {2, 2, 1};
+  auto* r = sprite_at("s", {0, 0});
+  r->gameObject()->transform.setParent(parent, false);
+  r->gameObject()->transform.localPosition = {0.5f, 0, 0};
+  r->gameObject()->transform.localScale = {-1, 1, 1};
+  r->gameObject()->transform.localRotation = 30;
+  r->sprite.size = {0.98f, 0.5f};
+  r->sprite.pivot = {0.25f, 0.5f};
+  r->color = {1, 0, 0, 0.5f};
+  step();
+  const DrawItem& item = engine.renderer().lastDrawList().items.at(0);
+  EXPECT_FLOAT_EQ(item.position.x, 2);
+  EXPECT_FLOAT_EQ(item.position.y, 2);
+  EXPECT_FLOAT_EQ(item.size.x, 1.96f);
+  EXPECT_FLOAT_EQ(item.size.y, 1);
+  EXPECT_FLOAT_EQ(item.rotation, 30);
+  EXPECT_TRUE(item.flipX);
+  EXPECT_FLOAT_EQ(item.pivot.x, 0.75f) << "the mirrored image keeps its pivot point on the object";
+  EXPECT_EQ(item.color, (Color{1, 0, 0, 0.5f}));
+}
+
+TEST_F(RenderFixture, leavingEveryViewRaisesInvisibleOnceAndReturningRaisesVisible) {
+  std::vector<std::string> log;
+  GameObject* second = engine.createObject("second camera");
+  second->transform.localPosition = {0, 20, 0};
+  second->addComponent<Camera>()->orthographicSize = 10;
+  auto* ball = sprite_at("ball", {0, 0});
+  ball->gameObject()->addComponent<VisibilityLog>(&log);
+  auto* far = sprite_at("far", {100, 0});
+  far->gameObject()->addComponent<VisibilityLog>(&log);
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"ball.visible"})) << "one first seen outside every view stays quiet";
+  EXPECT_TRUE(ball->isVisible());
+  EXPECT_FALSE(far->isVisible());
+  log.clear();
+  ball->gameObject()->transform.localPosition = {0, 10, 0};  // on the edge shared by both views
+  step(3);
+  EXPECT_TRUE(log.empty());
+  ball->gameObject()->transform.localPosition = {0, 25, 0};  // only the second camera sees it
+  step(3);
+  EXPECT_TRUE(log.empty());
+  ball->gameObject()->transform.localPosition = {30, 0, 0};
+  step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"ball.invisible"}));
+  EXPECT_FALSE(ball->isVisible());
+  EXPECT_EQ(engine.renderer().lastDrawList().count(DrawItem::Kind::Sprite), 0u) << "culled";
+  ball->gameObject()->transform.localPosition = {5, 0, 0};
+  step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"ball.invisible", "ball.visible"}));
+}
+
+TEST_F(RenderFixture, visibilityHookMayDestroyItsObject) {
+  struct DestroyWhenGone : Component {
+    int* calls;
+    explicit DestroyWhenGone(int* c) : calls(c) {}
+    void onBecameInvisible() override {
+      ++*calls;
+      engine().destroy(gameObject());
+    }
+  };
+  int calls = 0;
+  auto* shot = sprite_at("shot", {0, 0});
+  shot->gameObject()->addComponent<DestroyWhenGone>(&calls);
+  Ref<GameObject> object = shot->gameObject();
+  step();
+  shot->gameObject()->transform.localPosition = {0, 50, 0};
+  step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(RenderFixture, identicalImagesShareOneTexture) {
+  auto& null = dynamic_cast<NullRenderBackend&>(engine.renderer().backend());
+  size_t before = null.textures().size();
+  Image a(16, 4), b(16, 4);
+  a.fillCircle({2, 2}, 2, Fill(Color{1, 0, 0, 1}));
+  b.fillCircle({2, 2}, 2, Fill(Color{1, 0, 0, 1}));
+  int ta = engine.renderer().createTexture(a);
+  EXPECT_EQ(engine.renderer().createTexture(b), ta);
+  b.fillCircle({12, 2}, 2, Fill(Color{0, 0, 1, 1}));
+  EXPECT_NE(engine.renderer().createTexture(b), ta);
+  ASSERT_EQ(null.textures().size(), before + 2);
+  EXPECT_EQ(null.textures()[ta].width, 16);
+  EXPECT_EQ(null.textures()[ta].height, 4);
+}
+
+TEST(ImagePainter, blendsAntiAliasedShapesInStraightAlpha) {
+  Image img(20, 20);
+  img.fillCircle({10.5f, 10.5f}, 6, Fill(Color{1, 0, 0, 1}));
+  EXPECT_EQ(img.pixel(10, 10), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(img.pixel(0, 0).a, 0);
+  float edge = img.pixel(16, 10).a;  // the circle's edge runs through this pixel's middle
+  EXPECT_GT(edge, 0.3f);
+  EXPECT_LT(edge, 0.7f);
+  img.fillRoundedRect({0, 0}, {20, 20}, 0, Fill(Color{0, 0, 1, 0.5f}));
+  Color mixed = img.pixel(10, 10);
+  EXPECT_NEAR(mixed.r, 0.5f, 0.01f);
+  EXPECT_NEAR(mixed.b, 0.5f, 0.01f);
+  EXPECT_NEAR(mixed.a, 1, 0.01f);
+  EXPECT_NEAR(img.pixel(0, 0).a, 0.5f, 0.01f);
+  EXPECT_NEAR(img.pixel(0, 0).b, 1, 0.01f) << "colour over transparency keeps its own colour";
+}
+
+TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
+  std::string error;
+  std::unique_ptr<RenderBackend> backend = makeOffscreenBackend(640, 960, &error);
+  if (!backend) GTEST_SKIP() << error;
+  EngineConfig config;
+  config.renderBackend = std::move(backend);
+  Engine engine(std::move(config));
+  GameObject* camObject = engine.createObject("camera");
+  auto* cam = camObject->addComponent<Camera>();
+  cam->orthographicSize = 10;
+  cam->background = {0, 0, 1, 1};
+  Image disc(64, 64);
+  disc.fillCircle({32, 32}, 31, Fill(Color{1, 0, 0, 1}));
+  GameObject* ball = engine.createObject("ball");
+  auto* r = ball->addComponent<SpriteRenderer>();
+  r->sprite = engine.renderer().makeSprite(disc, {4, 4});
+  auto* label = engine.createObject("label")->addComponent<UiText>();
+  label->text = "Bubble Hatch";
+  label->anchor = {0.5f, 0.9f};
+  auto* line = engine.createObject("aim")->addComponent<LineRenderer>();
+  line->points = {{-4, -8, 0}, {4, -6, 0}};
+
+  std::string path = (std::filesystem::path(::testing::TempDir()) / "offscreen-frame.png").string();
+  ASSERT_TRUE(renderOffscreenFrames(engine, 3, path, &error)) << error;
+  ASSERT_GT(std::filesystem::file_size(path), 0u);
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  auto at = [&](int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(rgba->w, 640);
+  EXPECT_EQ(at(320, 480), (std::vector<int>{255, 0, 0})) << "the ball in the middle";
+  EXPECT_EQ(at(320, 20), (std::vector<int>{0, 0, 255})) << "the camera's background";
+  EXPECT_EQ(at(10, 480), (std::vector<int>{0, 0, 0})) << "a black bar beside the 9:16 view";
+  SDL_FreeSurface(rgba);
+}

@@ -34,24 +34,25 @@ float hashUnit(int i, int salt) {
   return (h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
+// Rolling hills: everything below a wavy line. Slopes are gentle, so the vertical
+// distance to the line serves as the edge distance.
 void paintHills(Image& img, Color colour, float baseY, float amplitude, float phase) {
   float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
-  std::vector<Vec2> pts{{-2, h + 2}};
-  for (int i = 0; i <= 24; ++i) {
-    float x = w * i / 24.0f;
-    float y = baseY + amplitude * (std::sin(x / w * 5.0f + phase) * 0.6f + std::sin(x / w * 11.0f + phase * 2) * 0.25f);
-    pts.push_back({x, y});
-  }
-  pts.push_back({w + 2, h + 2});
-  img.fillPolygon(pts, Fill(colour));
+  auto ground = [&](float x) {
+    return baseY + amplitude * (std::sin(x / w * 5.0f + phase) * 0.6f + std::sin(x / w * 11.0f + phase * 2) * 0.25f);
+  };
+  img.fillSdf({0, baseY - amplitude}, {w, h}, [&](Vec2 p) { return ground(p.x) - p.y; }, Fill(colour));
 }
 
 void paintCloud(Image& img, Vec2 at, float s, Color colour) {
   const Vec2 puffs[] = {{-0.9f, 0.15f}, {-0.35f, -0.2f}, {0.25f, -0.3f}, {0.85f, 0.05f}, {0, 0.2f}};
   const float radii[] = {0.45f, 0.6f, 0.7f, 0.5f, 0.55f};
-  Image cloud(img.width(), img.height());
-  for (int i = 0; i < 5; ++i) cloud.fillCircle(at + puffs[i] * s, radii[i] * s, Fill(Color{colour.r, colour.g, colour.b, 1}));
-  img.draw(cloud, 0, 0, colour.a);
+  // Puffs are drawn opaque, then the whole cloud blends once, so overlaps do not show.
+  int half = static_cast<int>(std::ceil(1.5f * s)) + 1;
+  Image cloud(2 * half, 2 * half);
+  Vec2 centre{static_cast<float>(half), static_cast<float>(half)};
+  for (int i = 0; i < 5; ++i) cloud.fillCircle(centre + puffs[i] * s, radii[i] * s, Fill(Color{colour.r, colour.g, colour.b, 1}));
+  img.draw(cloud, static_cast<int>(at.x) - half, static_cast<int>(at.y) - half, colour.a);
 }
 
 Image background(int index) {

@@ -13,6 +13,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/NullRenderBackend.h"
 #include "platform/Renderer.h"
+#include "platform/SdlRenderBackend.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "platform/UiImage.h"
@@ -248,4 +249,27 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
   EXPECT_EQ(at(320, 20), (std::vector<int>{0, 0, 255})) << "the camera's background";
   EXPECT_EQ(at(10, 480), (std::vector<int>{0, 0, 0})) << "a black bar beside the 9:16 view";
   SDL_FreeSurface(rgba);
+}
+
+TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
+  std::string error;
+  auto backend = SdlRenderBackend::openSurface(64, 64, {"/nonexistent/Sans.ttf", "/nonexistent/Bold.ttf"}, &error);
+  if (!backend) GTEST_SKIP() << error;
+  std::vector<std::string> lines;
+  backend->setLog([&](const std::string& line) { lines.push_back(line); });
+  DrawList list;
+  list.screenSize = {64, 64};
+  for (bool bold : {false, true}) {
+    DrawItem& item = list.add(DrawItem::Kind::Text);
+    item.screenSpace = true;
+    item.position = {32, 32};
+    item.extent = 20;
+    item.bold = bold;
+    list.setText(item, "25");
+  }
+  backend->draw(list);
+  backend->draw(list);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("render: ", 0), 0u);
+  EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos);
 }

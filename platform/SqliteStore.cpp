@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -140,11 +141,12 @@ Problem loadValues(sqlite3* db, std::map<std::string, Store::Value>& out) {
   return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc);
 }
 
-// WAL with full sync: a commit is durable when flush returns, and a crash in the middle
-// of one leaves the previous commit intact.
+// Full sync: a commit is durable when flush returns, and a crash in the middle of one
+// leaves the previous commit intact. WAL makes a commit cheaper; where the platform has
+// no WAL the rollback journal gives the same guarantee.
 Problem setDurability(sqlite3* db) {
   Problem p;
-  if (!pragmaText(db, "PRAGMA journal_mode = WAL", p)) return p;
+  if (!pragmaText(db, "PRAGMA journal_mode = WAL", p) && p.kind == Failure::Damaged) return p;
   int rc = exec(db, "PRAGMA synchronous = FULL");
   return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc);
 }

@@ -18,9 +18,9 @@ inline constexpr float kWallHeight = 40.0f;
 // Board: the container sits inside the board object so that at the home height row 0 is
 // just under the HUD band and a round level's dad dragon is in the upper middle.
 inline constexpr Vec3 kBoardStart{0, -16.3f, 0};
-inline constexpr Vec3 kContainerInBoard{0, 19.0f, 0};
+inline constexpr Vec3 kContainerInBoard{0, 18.6f, 0};
 // The top border hangs just above row 0 (row 0 lies at container-local y 5.9388).
-inline constexpr float kTopBorderLocalY = 19.0f + 5.9388f + 0.75f;
+inline constexpr float kTopBorderLocalY = 18.6f + 5.9388f + 0.75f;
 inline constexpr Vec2 kTopBorderSize{12.5f, 0.5f};
 // Below the view: catches falling balls and shots that come back down.
 inline constexpr float kBottomBorderY = -11.0f;

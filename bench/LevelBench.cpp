@@ -1,0 +1,67 @@
+// Level loading and the frame of a resting full board.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board/MatrixCore.h"
+#include "level/GameController.h"
+#include "platform/Engine.h"
+#include "sim/Simulator.h"
+
+namespace {
+
+// Level 1: every classic cell full; level 2: every cell of a round window full.
+std::string fullBoardAssets() {
+  static const std::string dir = [] {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "bubblehatch-bench";
+    std::filesystem::create_directories(root / "Levels");
+    std::ofstream classic(root / "Levels" / "1.txt");
+    classic << "MODE 0\nLIMIT 30\n";
+    for (int r = 0; r < 60; ++r) {
+      for (int c = 0; c < 11; ++c) classic << (r == 59 && c == 5 ? 7 : (r + c) % 5 + 1) << ' ';
+      classic << '\n';
+    }
+    std::ofstream round(root / "Levels" / "2.txt");
+    round << "MODE 1\nLIMIT 30\n";
+    for (int r = 0; r < 30; ++r) {
+      for (int c = 0; c < 11; ++c) round << (r == 7 && c == 5 ? 8 : (r * 3 + c) % 5 + 1) << ' ';
+      round << '\n';
+    }
+    return root.string();
+  }();
+  return dir;
+}
+
+void loadLevel(benchmark::State& state, int level) {
+  bh::sim::SimOptions options;
+  options.assets = fullBoardAssets();
+  bh::sim::Simulator sim(options);
+  std::string error;
+  for (auto _ : state) {
+    bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, level);
+    sim.engine().loadSceneNow(2);
+    sim.engine().frame(bh::sim::Simulator::kFrame);  // the first frame parses and builds the grid
+  }
+  state.counters["cells"] = static_cast<double>(bh::MatrixCore::Instance->SUM_ROW * bh::MatrixCore::Instance->SUM_COL);
+}
+
+void BM_LoadClassicFullBoard(benchmark::State& state) { loadLevel(state, 1); }
+void BM_LoadRoundFullBoard(benchmark::State& state) { loadLevel(state, 2); }
+
+void BM_RestingFrameFullClassicBoard(benchmark::State& state) {
+  bh::sim::SimOptions options;
+  options.assets = fullBoardAssets();
+  bh::sim::Simulator sim(options);
+  std::string error;
+  sim.command("level 1", &error);
+  sim.command("until ready", &error);
+  for (auto _ : state) sim.engine().frame(bh::sim::Simulator::kFrame);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadClassicFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRoundFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestingFrameFullClassicBoard)->Unit(benchmark::kMicrosecond);

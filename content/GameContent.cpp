@@ -1,0 +1,51 @@
+#include "content/GameContent.h"
+
+#include "content/ContentParts.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+
+namespace bh::content {
+
+namespace {
+
+void defineSortingLayers(Engine& e) {
+  e.renderer().setSortingLayers({"Background", "Default", "Ball", "Dragon", "Effect", "HUD"});
+}
+
+void definePhysicsLayers(Engine& e) {
+  Physics& p = e.physics();
+  int fired = p.layer("FiredBall");
+  int falling = p.layer("FallingBall");
+  int border = p.layer("Border");
+  int top = p.layer("TopMatrix");
+  int cells = p.layer("Cells");
+  int resting = p.layer("Default");
+  // Cells are found by queries only; they touch nothing.
+  for (int other : {fired, falling, border, top, cells, resting}) p.setLayersCollide(cells, other, false);
+  // The gun's balls and a shot in flight never meet.
+  p.setLayersCollide(fired, fired, false);
+  // Cut-loose balls fall through the grid and the top border, but bounce off the walls.
+  p.setLayersCollide(falling, resting, false);
+  p.setLayersCollide(falling, fired, false);
+  p.setLayersCollide(falling, top, false);
+  p.setLayersCollide(falling, falling, false);
+}
+
+// Until the title menu and the map exist, both scenes lead straight into the level.
+void buildStraightToLevel(Engine& e) {
+  ensureRunObjects(e);
+  e.loadScene(2);
+}
+
+}  // namespace
+
+void installGame(Engine& engine) {
+  defineSortingLayers(engine);
+  definePhysicsLayers(engine);
+  engine.registerScene(0, buildStraightToLevel);
+  engine.registerScene(1, buildStraightToLevel);
+  engine.registerScene(2, buildLevelScene);
+}
+
+}  // namespace bh::content

@@ -1,0 +1,153 @@
+#include "board/MatrixCore.h"
+#include "content/ContentParts.h"
+#include "content/Layout.h"
+#include "content/art/SceneArt.h"
+#include "level/GameController.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+
+namespace bh::content {
+
+namespace {
+
+const Color kHudText{1, 1, 1, 1};
+
+void buildCamera(Engine& e) {
+  GameObject* o = e.createObject("Main Camera");
+  o->tag = "MainCamera";
+  o->transform.localPosition = layout::kCameraPosition;
+  auto* cam = o->addComponent<Camera>();
+  cam->orthographicSize = layout::kCameraHalfHeight;
+  cam->background = {0.08f, 0.09f, 0.16f, 1};
+}
+
+GameObject* buildBackground(Engine& e) {
+  GameObject* o = e.createObject("Background");
+  o->transform.localPosition = {layout::kCameraPosition.x, 0, 0};
+  auto* r = o->addComponent<SpriteRenderer>();
+  r->sortingLayer = "Background";
+  return o;
+}
+
+GameObject* solidStrip(Engine& e, const char* name, const char* tag, const char* layer, Vec3 pos,
+                       Vec2 size, const Sprite& sprite, GameObject* parent = nullptr) {
+  GameObject* o = e.createObject(name, parent);
+  o->tag = tag;
+  o->layer = e.physics().layer(layer);
+  o->transform.localPosition = pos;
+  auto* c = o->addComponent<BoxCollider>();
+  c->setSize(size);
+  c->setMaterial({1, 0});
+  if (sprite) {
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingLayer = "Default";
+  }
+  return o;
+}
+
+void buildWalls(Engine& e) {
+  Vec2 size{layout::kWallThickness, layout::kWallHeight};
+  Sprite strip = e.renderer().makeSprite(drawWallStrip(), size);
+  float half = layout::kWallThickness * 0.5f;
+  solidStrip(e, "WallLeft", "Border", "Border", {layout::kWallInnerLeft - half, 0, 0}, size, strip);
+  solidStrip(e, "WallRight", "Border", "Border", {layout::kWallInnerRight + half, 0, 0}, size, strip);
+}
+
+MatrixCore* buildBoard(Engine& e) {
+  GameObject* boardObject = e.createObject("Board");
+  boardObject->transform.localPosition = layout::kBoardStart;
+  auto* board = boardObject->addComponent<MatrixCore>();
+  GameObject* container = e.createObject("Container", boardObject);
+  container->transform.localPosition = layout::kContainerInBoard;
+  board->container = container;
+  Sprite top = e.renderer().makeSprite(drawTopBorder(), layout::kTopBorderSize);
+  board->topBorder = solidStrip(e, "TopBorder", "TopMatrix", "TopMatrix",
+                                {0, layout::kTopBorderLocalY, 0}, layout::kTopBorderSize, top,
+                                boardObject);
+  return board;
+}
+
+void buildBottomBorder(Engine& e) {
+  GameObject* o = e.createObject("BottomBorder");
+  o->layer = e.physics().layer("Border");
+  o->transform.localPosition = {layout::kCameraPosition.x, layout::kBottomBorderY, 0};
+  auto* c = o->addComponent<BoxCollider>();
+  c->setSize(layout::kBottomBorderSize);
+  c->setTrigger(true);
+}
+
+UiImage* hudImage(Engine& e, const char* name, const Image& image, Vec2 anchor, Vec2 offset,
+                  Vec2 size) {
+  GameObject* o = e.createObject(name);
+  auto* img = o->addComponent<UiImage>();
+  img->sprite = e.renderer().makeSprite(image, {1, 1});
+  img->anchor = anchor;
+  img->offset = offset;
+  img->size = size;
+  return img;
+}
+
+UiText* hudText(Engine& e, const char* name, Vec2 anchor, Vec2 offset, float fontSize,
+                TextAlignment::Align align) {
+  GameObject* o = e.createObject(name);
+  auto* t = o->addComponent<UiText>();
+  t->anchor = anchor;
+  t->offset = offset;
+  t->fontSize = fontSize;
+  t->color = kHudText;
+  t->align = align;
+  t->bold = true;
+  return t;
+}
+
+void buildHud(Engine& e, GameController& gc) {
+  float band = layout::kHudBandHeight;
+  hudImage(e, "HudBand", drawHudBand(), {0.5f, 1}, {0, -band * 0.5f}, {540, band});
+  hudImage(e, "CoinIcon", drawCoinIcon(), {0, 1}, {36, -band * 0.5f}, {40, 40});
+  gc.txtCoin = hudText(e, "TxtCoin", {0, 1}, {62, -band * 0.5f}, 28, TextAlignment::Left);
+  gc.topSumCoin = gc.txtCoin;
+  hudImage(e, "TargetIcon", drawTargetIcon(), {1, 1}, {-120, -band * 0.5f}, {48, 48});
+  gc.txtTargetCount = hudText(e, "TxtTargetCount", {1, 1}, {-90, -band * 0.5f}, 28, TextAlignment::Left);
+
+  GameObject* badge = e.createObject("ShotsBadge");
+  badge->transform.localPosition = layout::kShotsTextPosition;
+  auto* badgeSprite = badge->addComponent<SpriteRenderer>();
+  badgeSprite->sprite = e.renderer().makeSprite(drawShotsBadge(), {1.5f, 1.5f});
+  badgeSprite->sortingLayer = "HUD";
+  GameObject* shots = e.createObject("TxtTurnFire", badge);
+  auto* text = shots->addComponent<TextRenderer>();
+  text->size = layout::kShotsTextSize;
+  text->color = kHudText;
+  text->bold = true;
+  text->sortingLayer = "HUD";
+  gc.txtTurnFire = text;
+
+  UiText* problem = hudText(e, "TxtLevelProblem", {0.5f, 0.5f}, {0, 0}, 26, TextAlignment::Center);
+  problem->gameObject()->setActive(false);
+  gc.txtLevelProblem = problem;
+}
+
+}  // namespace
+
+void buildLevelScene(Engine& e) {
+  ensureRunObjects(e);
+  buildCamera(e);
+  GameObject* background = buildBackground(e);
+  buildWalls(e);
+  buildBoard(e);
+  buildBottomBorder(e);
+  GameObject* controller = e.createObject("GameController");
+  auto* gc = controller->addComponent<GameController>();
+  gc->BgSp = background;
+  buildHud(e, *gc);
+}
+
+}  // namespace bh::content

@@ -1,0 +1,85 @@
+#include "audio/SoundManager.h"
+#include "board/Ball.h"
+#include "board/Box.h"
+#include "board/StaticSpriteGame.h"
+#include "content/ContentParts.h"
+#include "content/Layout.h"
+#include "content/art/BallArt.h"
+#include "content/art/SceneArt.h"
+#include "content/sound/SoundContent.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "platform/RigidBody.h"
+#include "platform/SpriteRenderer.h"
+
+namespace bh::content {
+
+namespace {
+
+constexpr int kBallPixels = 128;
+
+Image ballImage(int kind) {
+  switch (kind) {
+    case 5: return drawDragonBall(kBallPixels);
+    case 6: return drawDadDragon(kBallPixels * 2);
+    case 7: return drawBlocker(kBallPixels);
+    default: return drawColourBall(kind, kBallPixels);
+  }
+}
+
+ObjectTemplate ballTemplate(Engine& e, int kind) {
+  float size = kind == 6 ? layout::kBallSize * layout::kDadDragonScale : layout::kBallSize;
+  Sprite sprite = e.renderer().makeSprite(ballImage(kind), {size, size});
+  return ObjectTemplate("Ball" + std::to_string(kind), [sprite, kind](Engine& en) {
+    GameObject* o = en.createObject("Ball" + std::to_string(kind));
+    o->tag = "Ball";
+    o->layer = en.physics().layer("Default");
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingLayer = kind >= 5 && kind <= 6 ? "Dragon" : "Ball";
+    auto* body = o->addComponent<RigidBody>();
+    body->setMass(layout::kBallMass);
+    auto* box = o->addComponent<BoxCollider>();
+    box->setSize(layout::kBallBoxColliderSize);
+    auto* circle = o->addComponent<CircleCollider>();
+    circle->setRadius(layout::kBallCircleColliderRadius);
+    auto* ball = o->addComponent<Ball>();
+    ball->force = layout::kBallForce;
+    ball->ballType = kind;
+    return o;
+  });
+}
+
+ObjectTemplate cellTemplate() {
+  return ObjectTemplate("Box", [](Engine& en) {
+    GameObject* o = en.createObject("Box");
+    o->tag = "Box";
+    o->layer = en.physics().layer("Cells");
+    auto* c = o->addComponent<CircleCollider>();
+    c->setRadius(layout::kCellColliderRadius);
+    c->setTrigger(true);
+    o->addComponent<Box>();
+    return o;
+  });
+}
+
+}  // namespace
+
+GameObject* buildStaticSpriteGame(Engine& e) {
+  GameObject* o = e.createObject("StaticSpriteGame");
+  auto* registry = o->addComponent<StaticSpriteGame>();
+  for (int kind = 0; kind <= 7; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
+  registry->boxPrefab = cellTemplate();
+  for (const Image& bg : drawBackgrounds())
+    registry->bgListSp.push_back(e.renderer().makeSprite(bg, backgroundWorldSize()));
+  return o;
+}
+
+void ensureRunObjects(Engine& e) {
+  if (!StaticSpriteGame::Instance) buildStaticSpriteGame(e);
+  if (!SoundManager::Instance) buildSoundManager(e);
+}
+
+}  // namespace bh::content

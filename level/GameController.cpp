@@ -1,0 +1,171 @@
+#include "level/GameController.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "board/MatrixCore.h"
+#include "board/StaticSpriteGame.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "platform/UiText.h"
+
+namespace bh {
+
+Ref<GameController> GameController::Instance;
+LevelStruct GameController::currentLevel;
+
+namespace {
+SoundManager* sound() { return SoundManager::Instance.get(); }
+MatrixCore* board() { return MatrixCore::Instance.get(); }
+}  // namespace
+
+void GameController::awake() {
+  if (Instance && Instance.get() != this) {
+    engine().destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  registerMethod("showTut", [this] { showTut(); });
+}
+
+void GameController::start() {
+  score = 0;
+  bonusCoin = 1;
+  if (txtTurnFire) txtTurnFire->sortingOrder = 4;
+  starCount = 0;
+  targetMission = 0;
+  targetMissionCount = 0;
+  if (SoundManager* s = sound()) {
+    s->playBgSound();
+    if (s->audioBackground) s->audioBackground->volume = 0.1f;
+  }
+  if (MatrixCore* b = board()) {
+    b->LoadDataFromLocal(currentLevel.level);
+    if (!b->loadFailure().empty()) showLoadProblem();
+  }
+  updateTurnCount(0);
+  loadGame();
+  invoke("showTut", 0.5f);
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (BgSp && sprites && !sprites->bgListSp.empty())
+    if (auto* r = BgSp->getComponent<SpriteRenderer>())
+      r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
+  currentGameState = GAME_GETSTART;
+}
+
+void GameController::showLoadProblem() {
+  if (!txtLevelProblem) return;
+  txtLevelProblem->text = "Level " + std::to_string(currentLevel.level) +
+                          " could not be loaded:\n" + board()->loadFailure();
+  txtLevelProblem->gameObject()->setActive(true);
+}
+
+void GameController::update() {
+  if (currentGameState != GAME_GETSTART) return;
+  MatrixCore* b = board();
+  if (!b || b->currentMatrixState != MATRIX_COMPLETED_UPDATE) return;
+  // Without a grid there is nothing to play.
+  if (!b->loadFailure().empty()) return;
+  // The level-1 intro runs in GAME_INTRO and ends in finishIntro; until it exists the
+  // level starts at once.
+  currentGameState = GAME_PLAYING;
+  finishIntro();
+}
+
+void GameController::finishIntro() {
+  currentGameState = GAME_PLAYING;
+  updateTurnCount(0);
+  if (SoundManager* s = sound())
+    if (s->audioBackground) s->audioBackground->volume = 0.4f;
+}
+
+void GameController::showTut() {
+  if (tutView) tutView->setActive(true);
+}
+
+void GameController::updateTurnCount(int32_t bonus) {
+  fireTurnLeft += bonus;
+  if (txtTurnFire) txtTurnFire->text = std::to_string(fireTurnLeft);
+}
+
+void GameController::win() { currentGameState = GAME_WIN; }
+
+void GameController::showWinView() {
+  if (currentGameState != GAME_WIN) return;
+  if (SoundManager* s = sound()) {
+    if (s->audioBackground) s->audioBackground->stop();
+    s->playWinSound();
+  }
+}
+
+void GameController::gameOver() {
+  if (SoundManager* s = sound())
+    if (s->audioBackground) s->audioBackground->stop();
+  currentGameState = GAME_OVER;
+  startSequence(showGameOverPanel());
+  if (SoundManager* s = sound()) s->playGameOver();
+}
+
+Sequence GameController::showGameOverPanel() {
+  if (SoundManager* s = sound()) s->stopBgSound();
+  if (noMoveView) noMoveView->setActive(true);
+  co_await waitSeconds(2.6f);
+  if (newTopPanel) newTopPanel->setActive(true);
+  if (gameOverPanel) gameOverPanel->setActive(true);
+}
+
+void GameController::loadGame() {
+  Store& store = engine().store();
+  lightningBall_Quantity = store.getInt(KEY_COUNT_THUNDER_BALL, 1);
+  fireBall_Quantity = store.getInt(KEY_COUNT_FIRE_BALL, 1);
+  bombBall_Quantity = store.getInt(KEY_COUNT_BOMB_BALL, 1);
+  sumCoin = store.getInt(KEY_COIN, 10);
+  updateCoin(0);
+}
+
+void GameController::updateCoin(int32_t bonus) {
+  sumCoin += bonus;
+  std::string shown = std::to_string(sumCoin);
+  if (txtCoin) txtCoin->text = shown;
+  if (topSumCoin) topSumCoin->text = shown;
+  Store& store = engine().store();
+  store.setInt(KEY_COIN, sumCoin);
+  store.flush();
+}
+
+void GameController::saveGame() {
+  Store& store = engine().store();
+  store.setInt(KEY_COUNT_THUNDER_BALL, lightningBall_Quantity);
+  store.setInt(KEY_COUNT_FIRE_BALL, fireBall_Quantity);
+  store.setInt(KEY_COUNT_BOMB_BALL, bombBall_Quantity);
+  store.setInt(KEY_COIN, sumCoin);
+  store.flush();
+}
+
+void GameController::saveSettingSound() {
+  SoundManager* s = sound();
+  if (!s) return;
+  Store& store = engine().store();
+  store.setInt(KEY_SAVE_MUSIC, s->isBackGroundSoundEnable ? 1 : 0);
+  store.setInt(KEY_SAVE_EFFECT, s->isEffectSoundEnable ? 1 : 0);
+  store.flush();
+}
+
+void GameController::setStarScoreListBySumItem(int32_t sumItem) {
+  sumItemCurr = sumItem;
+  scoreTargetList = {6 * sumItem, 11 * sumItem + 100, 15 * sumItem + 200};
+  updateScore(0);
+}
+
+void GameController::updateScore(int32_t bonus) { score += bonus; }
+
+void GameController::updateTargetCount(int32_t bonus) {
+  targetMissionCount += bonus;
+  if (txtTargetCount)
+    txtTargetCount->text = std::to_string(targetMissionCount) + "/" + std::to_string(targetMission);
+  if (targetMissionCount >= targetMission) win();
+}
+
+}  // namespace bh

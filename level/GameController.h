@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/LevelStruct.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Sequence.h"
+
+namespace bh {
+
+class GameObject;
+class SpriteRenderer;
+class TextRenderer;
+class UiText;
+
+enum GAME_STATE : int32_t {
+  GAME_INTRO = 0,
+  GAME_PLAYING = 1,
+  GAME_OVER = 2,
+  GAME_GETSTART = 3,
+  GAME_WIN = 4,
+  GAME_SETTING_SHOP = 5
+};
+
+/// The controller of one level: its state, shots, wallet, special-ball stock, score and targets.
+class GameController : public Component {
+ public:
+  static Ref<GameController> Instance;
+  static LevelStruct currentLevel;
+
+  static inline const std::string KEY_COIN = "COIN_N";
+  static inline const std::string KEY_COUNT_FIRE_BALL = "FIREBALL_COUNT";
+  static inline const std::string KEY_COUNT_THUNDER_BALL = "THUNDERBALL_COUNT";
+  static inline const std::string KEY_COUNT_BOMB_BALL = "BOMBBALL_COUNT";
+  static inline const std::string KEY_SAVE_MUSIC = "MUSIC";
+  static inline const std::string KEY_SAVE_EFFECT = "EFFECT";
+  static inline const std::string KEY_STAR_LEVEL = "STAR_LV_N1Z21";
+  static inline const std::string KEY_LASTLOCK_LEVEL = "LAST_LOCK_LV_N2121";
+
+  // Content.
+  Ref<GameObject> BgSp;
+  Ref<GameObject> tutView;
+  Ref<GameObject> noMoveView;
+  Ref<GameObject> newTopPanel;
+  Ref<GameObject> gameOverPanel;
+  Ref<TextRenderer> txtTurnFire;
+  Ref<UiText> txtCoin;
+  Ref<UiText> topSumCoin;
+  Ref<UiText> txtTargetCount;
+  /// Shown over the board when the level could not be built.
+  Ref<UiText> txtLevelProblem;
+
+  GAME_STATE currentGameState = GAME_INTRO;
+  std::array<int32_t, 3> scoreTargetList{};
+  int32_t score = 0;
+  int32_t starCount = 0;
+  int32_t sumItemCurr = 10;
+  int32_t targetMission = 0;
+  int32_t targetMissionCount = 0;
+  int32_t fireTurnLeft = 0;
+  int32_t bonusCoin = 0;
+  int32_t fireBall_Quantity = 0;
+  int32_t lightningBall_Quantity = 0;
+  int32_t bombBall_Quantity = 0;
+  int32_t sumCoin = 0;
+
+  /// Before the aim line, which clears its flag on the release that fires.
+  int executionOrder() const override { return -100; }
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void finishIntro();
+  void showTut();
+  void win();
+  void gameOver();
+  void showWinView();
+  void updateTurnCount(int32_t bonus);
+  void updateCoin(int32_t bonus);
+  void saveGame();
+  void saveSettingSound();
+  void updateScore(int32_t bonus);
+  void setStarScoreListBySumItem(int32_t sumItem);
+  void updateTargetCount(int32_t bonus);
+
+ private:
+  void loadGame();
+  void showLoadProblem();
+  Sequence showGameOverPanel();
+};
+
+}  // namespace bh

@@ -1,0 +1,263 @@
+#include "sim/Simulator.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "board/Ball.h"
+#include "board/Box.h"
+#include "board/MatrixCore.h"
+#include "content/GameContent.h"
+#include "level/GameController.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
+#include "sim/Json.h"
+
+namespace bh::sim {
+
+namespace {
+
+std::unique_ptr<Store> openStore(const std::string& spec) {
+  if (spec.empty() || spec == ":memory:") return std::make_unique<MemoryStore>();
+  return openSqliteStore(spec);
+}
+
+bool parseInt(const std::string& s, long long* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  *out = v;
+  return true;
+}
+
+bool parseFloat(const std::string& s, double* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+void writeGrid(JsonWriter& j, const MatrixCore* board) {
+  j.key("grid").beginArray();
+  if (board) {
+    for (const auto& row : board->boxMatrix)
+      for (const Ref<Box>& cell : row) {
+        if (!cell || !cell->ballAttached) continue;
+        const Ball& ball = *cell->ballAttached;
+        Vec3 p = ball.transform().position();
+        j.beginObject()
+            .key("row").value(cell->locationIndex.x)
+            .key("col").value(cell->locationIndex.y)
+            .key("ballType").value(ball.ballType)
+            .key("specialType").value(static_cast<int>(ball.specialType))
+            .key("x").value(p.x)
+            .key("y").value(p.y)
+            .endObject();
+      }
+  }
+  j.endArray();
+}
+
+void writeStore(JsonWriter& j, const Store& store) {
+  j.key("store").beginObject();
+  for (const auto& [k, v] : store.entries()) {
+    j.key(k);
+    if (const int* i = std::get_if<int>(&v)) j.value(*i);
+    else j.value(std::get<float>(v));
+  }
+  j.endObject();
+}
+
+int ballsInCells(const MatrixCore* board) {
+  int n = 0;
+  if (!board) return 0;
+  for (const auto& row : board->boxMatrix)
+    for (const Ref<Box>& cell : row)
+      if (cell && cell->ballAttached) ++n;
+  return n;
+}
+
+}  // namespace
+
+Simulator::Simulator(SimOptions options) {
+  EngineConfig config;
+  config.assetRoot = options.assets;
+  config.seed = options.seed;
+  config.store = openStore(options.store);
+  engine_ = std::make_unique<Engine>(std::move(config));
+  content::installGame(*engine_);
+}
+
+Simulator::~Simulator() = default;
+
+void Simulator::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->frame(kFrame);
+}
+
+bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
+  int limit = static_cast<int>(timeoutSeconds / kFrame);
+  for (int i = 0; i <= limit; ++i) {
+    GameController* gc = GameController::Instance.get();
+    MatrixCore* board = MatrixCore::Instance.get();
+    if (gc && board && gc->currentGameState == GAME_PLAYING &&
+        board->currentMatrixState == MATRIX_COMPLETED_UPDATE)
+      return true;
+    step(1);
+  }
+  *error = "until ready: the level was not ready after " + std::to_string(timeoutSeconds) + " s";
+  return false;
+}
+
+bool Simulator::command(const std::string& line, std::string* error) {
+  std::istringstream in(line);
+  std::string verb;
+  if (!(in >> verb) || verb[0] == '#') return true;
+  std::vector<std::string> args;
+  for (std::string a; in >> a;) args.push_back(a);
+  auto need = [&](size_t n) {
+    if (args.size() == n) return true;
+    *error = verb + ": expects " + std::to_string(n) + " argument(s)";
+    return false;
+  };
+  long long n = 0;
+  double f = 0;
+  if (verb == "level") {
+    if (!need(1)) return false;
+    if (!parseInt(args[0], &n) || n < 1) {
+      *error = "level: expects a level number from 1";
+      return false;
+    }
+    GameController::currentLevel = LevelStruct(GAME_CLASSIC, static_cast<int32_t>(n));
+    engine_->loadSceneNow(2);
+    return true;
+  }
+  if (verb == "scene") {
+    if (!need(1)) return false;
+    if (!parseInt(args[0], &n)) {
+      *error = "scene: expects a build index";
+      return false;
+    }
+    engine_->loadSceneNow(static_cast<int>(n));
+    return true;
+  }
+  if (verb == "frames") {
+    if (!need(1)) return false;
+    if (!parseInt(args[0], &n) || n < 0) {
+      *error = "frames: expects a count";
+      return false;
+    }
+    step(static_cast<int>(n));
+    return true;
+  }
+  if (verb == "wait") {
+    if (!need(1)) return false;
+    if (!parseFloat(args[0], &f) || f < 0) {
+      *error = "wait: expects seconds";
+      return false;
+    }
+    step(static_cast<int>(std::lround(f / kFrame)));
+    return true;
+  }
+  if (verb == "until") {
+    if (args.empty() || args[0] != "ready") {
+      *error = "until: expects 'ready'";
+      return false;
+    }
+    float timeout = 120;
+    if (args.size() == 2 && parseFloat(args[1], &f)) timeout = static_cast<float>(f);
+    return untilReady(timeout, error);
+  }
+  if (verb == "store") {
+    if (!need(2)) return false;
+    Store& store = engine_->store();
+    if (parseInt(args[1], &n)) store.setInt(args[0], static_cast<int>(n));
+    else if (parseFloat(args[1], &f)) store.setFloat(args[0], static_cast<float>(f));
+    else {
+      *error = "store: expects a number";
+      return false;
+    }
+    store.flush();
+    return true;
+  }
+  if (verb == "dump") {
+    lastDump_ = dump();
+    if (out_) *out_ << lastDump_ << '\n';
+    return true;
+  }
+  *error = "unknown command '" + verb + "'";
+  return false;
+}
+
+bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  out_ = &out;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::string error;
+    if (!command(line, &error)) {
+      err << "sim: line " << number << ": " << error << '\n';
+      out_ = nullptr;
+      return false;
+    }
+  }
+  out_ = nullptr;
+  return true;
+}
+
+std::string Simulator::dump() {
+  GameController* gc = GameController::Instance.get();
+  MatrixCore* board = MatrixCore::Instance.get();
+  JsonWriter j;
+  j.beginObject();
+  j.key("scene").value(engine_->sceneIndex());
+  j.key("level").value(GameController::currentLevel.level);
+  j.key("levelFile").value(board ? board->loadedFileNumber() : 0);
+  j.key("gameMode").value(static_cast<int>(GameController::currentLevel.gameMode));
+  j.key("frame").value(static_cast<long long>(engine_->time().frameCount));
+  j.key("time").value(engine_->time().time);
+  if (gc) {
+    j.key("currentGameState").value(static_cast<int>(gc->currentGameState));
+    j.key("fireTurnLeft").value(gc->fireTurnLeft);
+    j.key("sumCoin").value(gc->sumCoin);
+    j.key("fireBall_Quantity").value(gc->fireBall_Quantity);
+    j.key("lightningBall_Quantity").value(gc->lightningBall_Quantity);
+    j.key("bombBall_Quantity").value(gc->bombBall_Quantity);
+    j.key("targetMission").value(gc->targetMission);
+    j.key("targetMissionCount").value(gc->targetMissionCount);
+    j.key("sumItemCurr").value(gc->sumItemCurr);
+    j.key("scoreTargetList").beginArray();
+    for (int t : gc->scoreTargetList) j.value(t);
+    j.endArray();
+    j.key("score").value(gc->score);
+    j.key("starCount").value(gc->starCount);
+    j.key("bonusCoin").value(gc->bonusCoin);
+  }
+  if (board) {
+    Vec3 p = board->transform().position();
+    j.key("currentMatrixState").value(static_cast<int>(board->currentMatrixState));
+    j.key("boardPosition").beginArray().value(p.x).value(p.y).endArray();
+    j.key("waitForAnimation").value(board->waitForAnimation);
+    j.key("SUM_ROW").value(board->SUM_ROW);
+    j.key("SUM_COL").value(board->SUM_COL);
+    j.key("listBallTypePossible").beginArray();
+    for (int k : board->listBallTypePossible) j.value(k);
+    j.endArray();
+    j.key("ballCount").value(ballsInCells(board));
+    j.key("loadFailure").value(board->loadFailure());
+  }
+  writeGrid(j, board);
+  writeStore(j, engine_->store());
+  j.key("sounds").beginArray();
+  for (const std::string& s : engine_->audio().takePlayed()) j.value(s);
+  j.endArray();
+  j.endObject();
+  return j.str();
+}
+
+}  // namespace bh::sim

@@ -38,10 +38,11 @@ void loadLevel(benchmark::State& state, int level) {
   bh::sim::SimOptions options;
   options.assets = fullBoardAssets();
   bh::sim::Simulator sim(options);
-  std::string error;
   for (auto _ : state) {
+    state.PauseTiming();
     bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, level);
     sim.engine().loadSceneNow(2);
+    state.ResumeTiming();
     sim.engine().frame(bh::sim::Simulator::kFrame);  // the first frame parses and builds the grid
   }
   state.counters["cells"] = static_cast<double>(bh::MatrixCore::Instance->SUM_ROW * bh::MatrixCore::Instance->SUM_COL);

@@ -37,7 +37,7 @@ inline constexpr Vec2 kBallBoxColliderSize{0.86f, 0.86f};
 inline constexpr float kBallCircleColliderRadius = 0.42f;
 inline constexpr float kBallMass = 1.0f;
 inline constexpr float kBallForce = 1000.0f;
-inline constexpr float kDadDragonScale = 2.2f;
+inline constexpr float kDadDragonScale = 1.6f;
 
 // HUD (reference pixels of the 540x960 view, anchors in 0..1).
 inline constexpr float kHudBandHeight = 62;

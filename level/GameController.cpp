@@ -161,6 +161,21 @@ void GameController::setStarScoreListBySumItem(int32_t sumItem) {
 
 void GameController::updateScore(int32_t bonus) { score += bonus; }
 
+void GameController::showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial) {
+  switch (type) {
+    case COMPLIMENT_GREAT:
+      if (!isBallSpecial) updateScore(2 * sumItemCurr + 10);
+      break;
+    case COMPLIMENT_NICE:
+      if (!isBallSpecial) updateScore(sumItemCurr + 10);
+      break;
+    case COMPLIMENT_PERFECT:
+      if (!isBallSpecial) updateScore(4 * sumItemCurr + 20);
+      bonusCoin += 1;
+      break;
+  }
+}
+
 void GameController::updateTargetCount(int32_t bonus) {
   targetMissionCount += bonus;
   if (txtTargetCount)

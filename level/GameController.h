@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/ComplimentType.h"
 #include "level/LevelStruct.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -83,6 +84,8 @@ class GameController : public Component {
   void saveGame();
   void saveSettingSound();
   void updateScore(int32_t bonus);
+  /// Points (and a coin for a perfect) for a big clear or drop; special-ball shots earn no points.
+  void showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial);
   void setStarScoreListBySumItem(int32_t sumItem);
   void updateTargetCount(int32_t bonus);
 

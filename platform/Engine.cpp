@@ -227,6 +227,12 @@ void Engine::stopSequencesOf(const Component* owner) {
     if (r.owner.raw() == owner) r.stopped = true;
 }
 
+int Engine::runningSequences(const Component* owner) const {
+  return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(), [&](const Running& r) {
+    return !r.stopped && r.owner.raw() == owner && r.owner;
+  }));
+}
+
 void Engine::resumeSequences(SequenceStage stage) {
   for (size_t i = 0; i < sequences_.size(); ++i) {
     Running& r = sequences_[i];
@@ -291,16 +297,21 @@ void Engine::frame(float dt) {
   time_.time += time_.deltaTime;
   flushAwake();
   mergeNewComponents();
+  // Each phase below may have moved transforms: queries re-read the poses once per phase.
   // 1. input was fed before the frame; 2. physics steps and contact events.
+  physics_->transformsMayHaveMoved();
   runFixedSteps(time_.deltaTime);
   // 3. taps on colliders.
   dispatchTaps();
   // 4. start, then update, in execution order.
+  physics_->transformsMayHaveMoved();
   runStartsAndUpdates();
   // 5. sequences and delayed calls whose time has come.
+  physics_->transformsMayHaveMoved();
   resumeSequences(SequenceStage::Update);
   runDueInvokes();
   // 6. late update, then visibility changes.
+  physics_->transformsMayHaveMoved();
   runLateUpdates();
   renderer_->updateVisibility();
   // 7. render, then end-of-frame sequences.

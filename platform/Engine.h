@@ -126,6 +126,8 @@ class Engine {
   void invoke(Component* owner, const std::string& method, float delay);
   void cancelInvoke(const Component* owner, const std::string& method);
   bool isInvoking(const Component* owner, const std::string& method) const;
+  /// Sequences still running on owner.
+  int runningSequences(const Component* owner) const;
   /// True while content builds a scene or a template copy: awake waits for the end.
   bool building() const { return buildDepth_ > 0; }
 

@@ -11,6 +11,7 @@
 #include "content/GameContent.h"
 #include "level/GameController.h"
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
@@ -114,6 +115,74 @@ bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
   return false;
 }
 
+// Nothing of the last shot is still resolving: no shot lock, nothing falling, no board sequence.
+bool Simulator::untilIdle(float timeoutSeconds, std::string* error) {
+  auto idle = [this] {
+    MatrixCore* board = MatrixCore::Instance.get();
+    if (!board) return true;
+    if (board->waitForAnimation || engine_->runningSequences(board) > 0) return false;
+    for (Ball* ball : engine_->findObjectsOfType<Ball>())
+      if (ball->currentBallState == BALL_FALLING || ball->isExploded) return false;
+    return true;
+  };
+  int limit = static_cast<int>(timeoutSeconds / kFrame);
+  for (int i = 0; i <= limit; ++i) {
+    if (idle()) return true;
+    step(1);
+  }
+  *error = "until idle: still busy after " + std::to_string(timeoutSeconds) + " s";
+  return false;
+}
+
+bool Simulator::toScreen(float x, float y, Vec2* screen, std::string* error) const {
+  Camera* cam = Camera::main();
+  if (!cam) {
+    *error = "no camera in this scene";
+    return false;
+  }
+  *screen = cam->worldToScreen({x, y});
+  return true;
+}
+
+// press/move/release feed the primary touch at a world point and run one frame;
+// shoot presses, runs a frame, releases and runs another.
+bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::string>& args,
+                               std::string* error) {
+  Input& input = engine_->input();
+  if (verb == "release" && args.empty()) {
+    input.release(input.pointer());
+    step(1);
+    return true;
+  }
+  double x = 0, y = 0;
+  if (args.size() != 2 || !parseFloat(args[0], &x) || !parseFloat(args[1], &y)) {
+    *error = verb + ": expects a world point X Y";
+    return false;
+  }
+  Vec2 screen;
+  if (!toScreen(static_cast<float>(x), static_cast<float>(y), &screen, error)) return false;
+  if (verb == "move") input.move(screen);
+  else input.press(screen);
+  step(1);
+  if (verb == "shoot") {
+    input.release(screen);
+    step(1);
+  }
+  return true;
+}
+
+bool Simulator::tap(const std::string& name, std::string* error) {
+  GameObject* target = engine_->find(name);
+  if (!target) {
+    *error = "tap: no active object named '" + name + "'";
+    return false;
+  }
+  for (auto& c : target->components())
+    if (c->isActiveAndEnabled()) c->onTap();
+  step(1);
+  return true;
+}
+
 bool Simulator::command(const std::string& line, std::string* error) {
   std::istringstream in(line);
   std::string verb;
@@ -165,13 +234,19 @@ bool Simulator::command(const std::string& line, std::string* error) {
     return true;
   }
   if (verb == "until") {
-    if (args.empty() || args[0] != "ready") {
-      *error = "until: expects 'ready'";
+    if (args.empty() || (args[0] != "ready" && args[0] != "idle")) {
+      *error = "until: expects 'ready' or 'idle'";
       return false;
     }
     float timeout = 120;
     if (args.size() == 2 && parseFloat(args[1], &f)) timeout = static_cast<float>(f);
-    return untilReady(timeout, error);
+    return args[0] == "ready" ? untilReady(timeout, error) : untilIdle(timeout, error);
+  }
+  if (verb == "press" || verb == "move" || verb == "release" || verb == "shoot")
+    return pointerCommand(verb, args, error);
+  if (verb == "tap") {
+    if (!need(1)) return false;
+    return tap(args[0], error);
   }
   if (verb == "store") {
     if (!need(2)) return false;

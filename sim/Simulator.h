@@ -3,6 +3,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Math.h"
 
 namespace bh {
 class Engine;
@@ -37,6 +40,11 @@ class Simulator {
  private:
   void step(int frames);
   bool untilReady(float timeoutSeconds, std::string* error);
+  bool untilIdle(float timeoutSeconds, std::string* error);
+  /// Screen pixel of a world point through the main camera; false without a camera.
+  bool toScreen(float x, float y, Vec2* screen, std::string* error) const;
+  bool pointerCommand(const std::string& verb, const std::vector<std::string>& args, std::string* error);
+  bool tap(const std::string& name, std::string* error);
 
   std::unique_ptr<Engine> engine_;
   std::string lastDump_;

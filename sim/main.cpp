@@ -13,7 +13,8 @@
 namespace {
 int usage() {
   std::cerr << "usage: bubblehatch-sim [--assets DIR] [--seed N] [--store PATH|:memory:] [SCRIPT]\n"
-               "commands: level N, scene N, frames N, wait S, until ready, store KEY VALUE, dump\n";
+               "commands: level N, scene N, frames N, wait S, until ready|idle, press X Y, move X Y,\n"
+               "          release, shoot X Y, tap NAME, store KEY VALUE, dump\n";
   return 2;
 }
 }  // namespace

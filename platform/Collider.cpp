@@ -1,0 +1,50 @@
+#include "platform/Collider.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+
+namespace bh {
+
+Collider::~Collider() {
+  if (record_) engine().physics().detach(*this);
+}
+
+void Collider::onEnable() { engine().physics().attach(*this); }
+
+void Collider::onDisable() {
+  if (record_) engine().physics().detach(*this);
+}
+
+void Collider::setTrigger(bool trigger) {
+  trigger_ = trigger;
+  settingsChanged();
+}
+
+void Collider::setOffset(Vec2 offset) {
+  offset_ = offset;
+  settingsChanged();
+}
+
+void Collider::setMaterial(PhysicsMaterial material) {
+  material_ = material;
+  settingsChanged();
+}
+
+RigidBody* Collider::attachedBody() const { return gameObject()->getComponent<RigidBody>(); }
+
+void Collider::settingsChanged() {
+  if (record_) engine().physics().colliderChanged(*this);
+}
+
+void CircleCollider::setRadius(float radius) {
+  radius_ = radius;
+  settingsChanged();
+}
+
+void BoxCollider::setSize(Vec2 size) {
+  size_ = size;
+  settingsChanged();
+}
+
+}  // namespace bh

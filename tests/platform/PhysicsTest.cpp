@@ -127,14 +127,18 @@ TEST_F(PhysicsFixture, contactsAreDispatchedAfterTheStepToBothSides) {
                                          {}}));
 }
 
-// Comes to rest on its first contact, as a shot does, and notes what it found.
+// Comes to rest on its first contact and snaps into place, as a shot does, noting what
+// it finds: its body's type and whether a query sees it at the snap point.
 struct Stopper : Component {
   std::vector<std::string>* log = nullptr;
   bool destroySelf = false;
   void onCollisionEnter(Collider& other) override {
     auto* rb = gameObject()->getComponent<RigidBody>();
-    log->push_back(other.gameObject()->name + (rb->bodyType() == BodyType::Dynamic ? " flying" : " resting"));
+    bool snapped = !engine().physics().overlapPoint({5, 5}).empty();
+    log->push_back(other.gameObject()->name + (rb->bodyType() == BodyType::Dynamic ? " flying" : " resting") +
+                   (snapped ? " snapped" : ""));
     rb->setBodyType(BodyType::Static);
+    transform().setPosition({5, 5, 0});
     if (destroySelf) engine().destroy(gameObject());
   }
 };
@@ -165,7 +169,8 @@ TEST_F(PhysicsFixture, handlersSeeTheStateLeftByEarlierHandlers) {
     } else {
       ASSERT_EQ(stops.size(), 2u);
       EXPECT_EQ(stops[0].substr(stops[0].find(' ')), " flying");
-      EXPECT_EQ(stops[1].substr(stops[1].find(' ')), " resting") << "the second handler sees the first's change";
+      EXPECT_EQ(stops[1].substr(stops[1].find(' ')), " resting snapped")
+          << "the second handler sees the first's changes, its queries too";
       EXPECT_NE(stops[0].substr(0, 4), stops[1].substr(0, 4));
       std::sort(boxes.begin(), boxes.end());
       EXPECT_EQ(boxes, (std::vector<std::string>{"left", "right"})) << "both sides are told";
@@ -475,4 +480,18 @@ TEST_F(PhysicsFixture, collidersScaleWithTheirObjectAndGoWithIt) {
   EXPECT_TRUE(physics.overlapPoint({1.4f, 0}).empty()) << "an object being destroyed is not found";
   engine.frame(0);
   EXPECT_TRUE(physics.overlapPoint({1.4f, 0}).empty());
+}
+
+TEST_F(PhysicsFixture, templateCopiesGetTheirBodiesWhenTheyWakeWhereTheyArePlaced) {
+  ObjectTemplate cellTemplate("cell", [](Engine& e) {
+    GameObject* o = e.createObject("cell");
+    o->addComponent<CircleCollider>()->setRadius(0.49f);
+    EXPECT_TRUE(e.physics().overlapPoint({0, 0}).empty()) << "no body while the copy is built";
+    return o;
+  });
+  GameObject* board = engine.createObject("board");
+  board->transform.setPosition({0, -16.3f, 0});
+  engine.instantiate(cellTemplate, {1, -10, 0}, 0, board);
+  EXPECT_EQ(names(physics.overlapPoint({1, -10})), std::vector<std::string>{"cell"});
+  EXPECT_TRUE(physics.overlapPoint({0, 0}).empty());
 }

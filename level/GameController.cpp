@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "board/BabyDragon.h"
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
+#include "level/Compliment.h"
+#include "level/DragonUIBaby.h"
+#include "level/StarChallenge.h"
+#include "level/TargetIcon.h"
+#include "level/TutView.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+#include "platform/UiImage.h"
+#include "platform/UiSlider.h"
 #include "platform/UiText.h"
 
 namespace bh {
@@ -19,6 +28,10 @@ LevelStruct GameController::currentLevel;
 namespace {
 SoundManager* sound() { return SoundManager::Instance.get(); }
 MatrixCore* board() { return MatrixCore::Instance.get(); }
+bool shotInProgress() { return board() && board()->waitForAnimation; }
+void playClick() {
+  if (SoundManager* s = sound()) s->playClickSound();
+}
 }  // namespace
 
 void GameController::awake() {
@@ -45,6 +58,8 @@ void GameController::start() {
     b->LoadDataFromLocal(currentLevel.level);
     if (!b->loadFailure().empty()) showLoadProblem();
   }
+  if (targetIcon) targetIcon->updateMode(currentLevel.gameMode);
+  if (tutV) tutV->updateGameMode(currentLevel.gameMode);
   updateTurnCount(0);
   loadGame();
   invoke("showTut", 0.5f);
@@ -63,6 +78,10 @@ void GameController::showLoadProblem() {
 }
 
 void GameController::update() {
+  if (currentGameState == GAME_PLAYING) {
+    if (engine().input().releasedThisFrame()) fire();
+    return;
+  }
   if (currentGameState != GAME_GETSTART) return;
   MatrixCore* b = board();
   if (!b || b->currentMatrixState != MATRIX_COMPLETED_UPDATE) return;
@@ -72,6 +91,10 @@ void GameController::update() {
   // level starts at once.
   currentGameState = GAME_PLAYING;
   finishIntro();
+}
+
+void GameController::fire() {
+  if (currentGameState != GAME_PLAYING || shotInProgress()) return;
 }
 
 void GameController::finishIntro() {
@@ -90,7 +113,21 @@ void GameController::updateTurnCount(int32_t bonus) {
   if (txtTurnFire) txtTurnFire->text = std::to_string(fireTurnLeft);
 }
 
-void GameController::win() { currentGameState = GAME_WIN; }
+void GameController::win() {
+  currentGameState = GAME_WIN;
+  switch (currentLevel.gameMode) {
+    case GAME_CLASSIC:
+      FireAllBall();
+      break;
+    case GAME_ROUND:
+      FireAllBall();
+      break;
+  }
+}
+
+void GameController::FireAllBall() {
+  if (currentGameState != GAME_WIN || !gun) return;
+}
 
 void GameController::showWinView() {
   if (currentGameState != GAME_WIN) return;
@@ -98,6 +135,7 @@ void GameController::showWinView() {
     if (s->audioBackground) s->audioBackground->stop();
     s->playWinSound();
   }
+  if (winPanel) winPanel->setActive(true);
 }
 
 void GameController::gameOver() {
@@ -156,10 +194,34 @@ void GameController::saveSettingSound() {
 void GameController::setStarScoreListBySumItem(int32_t sumItem) {
   sumItemCurr = sumItem;
   scoreTargetList = {6 * sumItem, 11 * sumItem + 100, 15 * sumItem + 200};
+  resetStarTargetLocation();
   updateScore(0);
 }
 
-void GameController::updateScore(int32_t bonus) { score += bonus; }
+void GameController::resetStarTargetLocation() {
+  UiSlider* fill = fillRectSlider ? fillRectSlider->getComponent<UiSlider>() : nullptr;
+  if (!fill) return;
+  for (size_t i = 0; i < starTargetList.size(); ++i) {
+    if (!starTargetList[i]) continue;
+    UiImage* marker = starTargetList[i]->gameObject()->getComponent<UiImage>();
+    if (!marker) continue;
+    float fraction = static_cast<float>(scoreTargetList[i]) / static_cast<float>(scoreTargetList[2]);
+    marker->offset.x = fill->fillPointAt(fraction).x;
+  }
+}
+
+void GameController::updateScore(int32_t bonus) {
+  score += bonus;
+  if (sliderGame)
+    sliderGame->setValue(std::min(static_cast<float>(score) / static_cast<float>(scoreTargetList[2]), 1.0f));
+  for (size_t i = 0; i < starTargetList.size(); ++i) {
+    StarChallenge* star = starTargetList[i].get();
+    if (!star || star->isOn || score < scoreTargetList[i]) continue;
+    if (i == 2) bonusCoin += 1;
+    star->setOn(true);
+    starCount += 1;
+  }
+}
 
 void GameController::showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial) {
   switch (type) {
@@ -174,6 +236,9 @@ void GameController::showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial) {
       bonusCoin += 1;
       break;
   }
+  if (!complimentView || complimentView->isRunning) return;
+  complimentView->gameObject()->setActive(true);
+  complimentView->changeType(type);
 }
 
 void GameController::updateTargetCount(int32_t bonus) {
@@ -181,6 +246,36 @@ void GameController::updateTargetCount(int32_t bonus) {
   if (txtTargetCount)
     txtTargetCount->text = std::to_string(targetMissionCount) + "/" + std::to_string(targetMission);
   if (targetMissionCount >= targetMission) win();
+}
+
+void GameController::tapSettingBt() {
+  playClick();
+  if (currentGameState != GAME_PLAYING || shotInProgress() || !isValidToOpenSettingOrShop()) return;
+  currentGameState = GAME_SETTING_SHOP;
+  if (settingView) settingView->setActive(true);
+  startSequence(playSwooshSound());
+}
+
+void GameController::tapShopBt() {
+  playClick();
+  if (shotInProgress() || !isValidToOpenSettingOrShop() || currentGameState != GAME_PLAYING) return;
+  currentGameState = GAME_SETTING_SHOP;
+  if (shopView) shopView->setActive(true);
+  startSequence(playSwooshSound());
+}
+
+// Refused while a freed dragon still falls or its copy still flies. Every dragon is looked
+// at, not just one: with several on the board any of them may be the one falling.
+bool GameController::isValidToOpenSettingOrShop() const {
+  int falling = engine().physics().layer("FallingBall");
+  for (BabyDragon* dragon : engine().findObjectsOfType<BabyDragon>())
+    if (dragon->gameObject()->layer == falling) return false;
+  return engine().findObjectOfType<DragonUIBaby>() == nullptr;
+}
+
+Sequence GameController::playSwooshSound() {
+  co_await waitSeconds(0.2f);
+  if (SoundManager* s = sound()) s->playFireSound();
 }
 
 }  // namespace bh

@@ -12,9 +12,15 @@
 
 namespace bh {
 
+class Compliment;
 class GameObject;
+class Gunn;
 class SpriteRenderer;
+class StarChallenge;
+class TargetIcon;
 class TextRenderer;
+class TutView;
+class UiSlider;
 class UiText;
 
 enum GAME_STATE : int32_t {
@@ -43,7 +49,13 @@ class GameController : public Component {
 
   // Content.
   Ref<GameObject> BgSp;
+  Ref<TargetIcon> targetIcon;
+  Ref<Gunn> gun;
   Ref<GameObject> tutView;
+  Ref<TutView> tutV;
+  Ref<GameObject> settingView;
+  Ref<GameObject> shopView;
+  Ref<GameObject> winPanel;
   Ref<GameObject> noMoveView;
   Ref<GameObject> newTopPanel;
   Ref<GameObject> gameOverPanel;
@@ -51,6 +63,13 @@ class GameController : public Component {
   Ref<UiText> txtCoin;
   Ref<UiText> topSumCoin;
   Ref<UiText> txtTargetCount;
+  /// Score progress, 0 to 1.
+  Ref<UiSlider> sliderGame;
+  /// Carries the slider whose fill area places the star markers.
+  Ref<GameObject> fillRectSlider;
+  /// The three markers on the slider, in threshold order.
+  std::array<Ref<StarChallenge>, 3> starTargetList;
+  Ref<Compliment> complimentView;
   /// Shown over the board when the level could not be built.
   Ref<UiText> txtLevelProblem;
 
@@ -88,11 +107,18 @@ class GameController : public Component {
   void showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial);
   void setStarScoreListBySumItem(int32_t sumItem);
   void updateTargetCount(int32_t bonus);
+  void fire();
+  void tapSettingBt();
+  void tapShopBt();
 
  private:
   void loadGame();
   void showLoadProblem();
+  void resetStarTargetLocation();
+  bool isValidToOpenSettingOrShop() const;
+  void FireAllBall();
   Sequence showGameOverPanel();
+  Sequence playSwooshSound();
 };
 
 }  // namespace bh

@@ -1,0 +1,32 @@
+#include "level/TutView.h"
+
+#include "audio/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Engine.h"
+
+namespace bh {
+
+void TutView::awake() { registerMethod("hide", [this] { hide(); }); }
+
+void TutView::onEnable() {
+  if (SoundManager* s = SoundManager::Instance.get()) s->playFireSound();
+  invoke("hide", showSeconds);
+}
+
+void TutView::update() {
+  if (engine().input().pressedThisFrame()) hide();
+}
+
+void TutView::updateGameMode(GAME_MODE modeGame) {
+  if (modeGame != GAME_CLASSIC && modeGame != GAME_ROUND) return;
+  bool round = modeGame == GAME_ROUND;
+  if (dadDragon) dadDragon->setActive(round);
+  if (babyDragon) babyDragon->setActive(!round);
+}
+
+void TutView::hide() {
+  cancelInvoke("hide");
+  gameObject()->setActive(false);
+}
+
+}  // namespace bh

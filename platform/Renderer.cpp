@@ -1,6 +1,7 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -15,6 +16,27 @@ void Renderer::insertByCreation(std::vector<Entry<T>>& list, T* item) {
   auto at = std::upper_bound(list.begin(), list.end(), item->id(),
                              [](uint64_t id, const Entry<T>& e) { return id < e.id; });
   list.insert(at, Entry<T>{item->id(), Ref<T>(item)});
+}
+
+void applyPose(DrawItem& item, const DrawPose& pose) {
+  if (pose.texture >= 0) item.texture = pose.texture;
+  item.color = {item.color.r * pose.tint.r, item.color.g * pose.tint.g, item.color.b * pose.tint.b,
+                item.color.a * pose.tint.a};
+  // A mirrored drawing mirrors its animation too.
+  bool mirrored = item.flipX != item.flipY;
+  Vec2 offset{item.flipX ? -pose.offset.x : pose.offset.x, item.flipY ? -pose.offset.y : pose.offset.y};
+  if (offset.x != 0 || offset.y != 0)
+    item.position += rotate({offset.x * item.size.x, offset.y * item.size.y}, item.rotation);
+  item.rotation += mirrored ? -pose.rotation : pose.rotation;
+  item.size = {item.size.x * std::fabs(pose.scale.x), item.size.y * std::fabs(pose.scale.y)};
+  if (pose.scale.x < 0) {
+    item.flipX = !item.flipX;
+    item.pivot.x = 1 - item.pivot.x;
+  }
+  if (pose.scale.y < 0) {
+    item.flipY = !item.flipY;
+    item.pivot.y = 1 - item.pivot.y;
+  }
 }
 
 void Drawable::awake() { engine().renderer().add(this); }

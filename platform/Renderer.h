@@ -17,6 +17,24 @@ class Engine;
 class Image;
 class RenderBackend;
 
+/// What an animation changes on a drawing this frame, on top of its transform (which
+/// it leaves alone).
+struct DrawPose {
+  /// Shift in fractions of the drawn size, along the drawing's own axes.
+  Vec2 offset;
+  /// Multiplies the drawn size about the pivot; a negative axis mirrors.
+  Vec2 scale{1, 1};
+  /// Degrees counter-clockwise about the pivot.
+  float rotation = 0;
+  /// Multiplies the colour and alpha.
+  Color tint;
+  /// Texture drawn instead of the sprite's, or -1.
+  int texture = -1;
+};
+
+/// Lays a pose over a sprite record already filled from its transform.
+void applyPose(DrawItem& item, const DrawPose& pose);
+
 /// Anything that adds records to the frame's draw list. Registers itself with the
 /// renderer on awake (subclasses that override awake must call this one). Plain
 /// drawables are screen-space (the UI) and draw over the world in creation order.

@@ -36,7 +36,8 @@ class TrackEntry {
 /// the same object, never its Transform. Higher tracks pose over lower ones.
 /// Time advances in lateUpdate by the engine's scaled frame time (so what update,
 /// sequences and delayed calls start shows in the same frame); it stands still while
-/// the component is inactive. A component with nothing playing costs one early return.
+/// the component is inactive. A component with nothing left to change costs a couple
+/// of additions a frame.
 class SkeletonAnimation : public Component {
  public:
   using EventHandler = std::function<void(const std::string& name)>;
@@ -68,8 +69,6 @@ class SkeletonAnimation : public Component {
   void unsubscribe(int id);
 
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
   void lateUpdate() override;
 
  private:
@@ -91,7 +90,6 @@ class SkeletonAnimation : public Component {
   double now() const;
   Track* trackFor(int track);
   TrackEntry* push(int track, AnimationRef anim, bool loop, double startsAt);
-  void wake();
   void advanceTrack(int track, double from, double to);
   void play(int track, TrackEntry& e, double dt);
   bool settled(const Track& t) const;
@@ -104,10 +102,9 @@ class SkeletonAnimation : public Component {
   std::vector<Handler> handlers_;
   int nextHandlerId_ = 1;
   int dispatching_ = 0;
-  bool busy_ = false;
-  double lastAdvance_ = 0;
-  double pausedTotal_ = 0, pausedSince_ = 0;
-  bool paused_ = false;
+  bool busy_ = false;  // something may still change the pose
+  double clock_ = 0;   // seconds this component has been active, as of counted_
+  uint64_t counted_ = 0;
   SpriteRenderer* sprite_ = nullptr;
   UiImage* ui_ = nullptr;
 };

@@ -31,7 +31,7 @@ std::optional<Rect> SpriteRenderer::worldBounds() const {
 }
 
 void SpriteRenderer::emit(DrawList& list) const {
-  if (!sprite) return;
+  if (!sprite && pose.texture < 0) return;
   Vec2 scale = transform().lossyScale();
   DrawItem& item = list.add(DrawItem::Kind::Sprite);
   item.texture = sprite.texture;
@@ -45,6 +45,7 @@ void SpriteRenderer::emit(DrawList& list) const {
   if (item.flipY) item.pivot.y = 1 - item.pivot.y;
   item.color = color;
   item.source = id();
+  applyPose(item, pose);
 }
 
 }  // namespace bh

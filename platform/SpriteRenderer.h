@@ -11,6 +11,8 @@ class SpriteRenderer : public RendererComponent {
   /// Multiplies the texture's colour and alpha.
   Color color;
   bool flipX = false;
+  /// Set by an animation each frame; the transform stays as game code left it.
+  DrawPose pose;
 
   std::optional<Rect> worldBounds() const override;
   void emit(DrawList& list) const override;

@@ -14,7 +14,7 @@ Vec2 uiPoint(Vec2 screen, Vec2 anchor, Vec2 offset) {
 }
 
 void UiImage::emit(DrawList& list) const {
-  if (!sprite) return;
+  if (!sprite && pose.texture < 0) return;
   Vec2 screen = engine().screenSize();
   Vec2 scale = transform().lossyScale();
   float s = uiScale(screen);
@@ -27,6 +27,7 @@ void UiImage::emit(DrawList& list) const {
   item.rotation = transform().rotation();
   item.color = color;
   item.source = id();
+  applyPose(item, pose);
 }
 
 }  // namespace bh

@@ -1,10 +1,45 @@
 #include "board/Ball.h"
 
+#include <cmath>
+
+#include "audio/SoundManager.h"
+#include "board/BabyDragon.h"
+#include "board/Box.h"
+#include "board/MatrixCore.h"
+#include "board/StaticSpriteGame.h"
+#include "board/TailOb.h"
+#include "level/GameController.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
 #include "platform/RigidBody.h"
+#include "platform/SkeletonAnimation.h"
+#include "shooter/Gunn.h"
 
 namespace bh {
+
+namespace {
+
+SoundManager* sound() { return SoundManager::Instance.get(); }
+MatrixCore* board() { return MatrixCore::Instance.get(); }
+GameController* controller() { return GameController::Instance.get(); }
+bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
+
+// Past this radius no cell can be reached; only a board with no free cell next to a ball
+// gets here.
+constexpr float kCellSearchLimit = 30.0f;
+
+void drawOnTop(GameObject& o, int order) {
+  if (auto* r = o.getComponent<RendererComponent>()) {
+    r->sortingLayer = "Default";
+    r->sortingOrder = order;
+  }
+}
+
+}  // namespace
 
 void Ball::awake() {
   isFlying = false;
@@ -12,6 +47,7 @@ void Ball::awake() {
   isExploded = false;
   myBody = gameObject()->getComponent<RigidBody>();
   boxCollider = gameObject()->getComponent<BoxCollider>();
+  skeletonAnimation = gameObject()->getComponent<SkeletonAnimation>();
   circleCollider = specialType == SPECIAL_NONE
                        ? gameObject()->getComponent<CircleCollider>()
                        : gameObject()->getComponentInChildren<CircleCollider>(true);
@@ -27,6 +63,237 @@ void Ball::removeAllMovingFromBall() {
     boxCollider->setTrigger(false);
   }
   if (circleCollider) circleCollider->setEnabled(false);
+}
+
+void Ball::fire() {
+  if (specialType != SPECIAL_FIRE) {
+    if (boxCollider) {
+      boxCollider->setTrigger(true);
+      boxCollider->setEnabled(false);
+    }
+    if (circleCollider) circleCollider->setEnabled(true);
+  }
+  drawOnTop(*gameObject(), 5);
+  Vec2 here = transform().position().xy();
+  Vec2 touch = here;
+  if (Camera* cam = Camera::main()) touch = cam->screenToWorld(engine().input().pointer());
+  if (myBody) {
+    myBody->setBodyType(BodyType::Dynamic);
+    myBody->setGravityScale(0);
+    // Fast enough to pass through a wall between two steps otherwise.
+    myBody->setBullet(true);
+    myBody->addForce((touch - here).normalized() * force, ForceMode::Force);
+  }
+  isFlying = true;
+  GameController* gc = controller();
+  if (gc && gc->gun && gc->gun->fireBG) lastStandPos = gc->gun->fireBG->transform.position();
+}
+
+void Ball::fireAfterWin() {
+  drawOnTop(*gameObject(), 5);
+  float alpha = static_cast<float>(engine().random().range(60, 120)) * kDeg2Rad;
+  if (myBody) {
+    myBody->setBodyType(BodyType::Dynamic);
+    myBody->setGravityScale(0);
+    myBody->addForce(Vec2{std::cos(alpha), std::sin(alpha)} * (1.5f * force), ForceMode::Force);
+  }
+  if (boxCollider) boxCollider->setEnabled(false);
+  if (circleCollider) circleCollider->setEnabled(false);
+  isFlying = true;
+  if (SoundManager* s = sound()) s->playFireSound();
+  startSequence(exploseAfterWin());
+}
+
+Sequence Ball::exploseAfterWin() {
+  co_await waitSeconds(0.15f);
+  burst(11);
+}
+
+void Ball::fixedUpdate() {
+  if (!isFlying) return;
+  counter += 1;
+  if (counter % 2 == 0) spawnTrail();
+}
+
+void Ball::spawnTrail() {
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (!sprites || !sprites->tailOb) return;
+  Random& rnd = engine().random();
+  Vec3 centre = transform().position();
+  for (int i = 0; i < 5; ++i) {
+    float theta = rnd.range(0.0f, 360.0f) * kDeg2Rad;
+    float d = rnd.range(0.0f, 0.45f);
+    Vec3 at = centre + Vec3{d * std::cos(theta), d * std::sin(theta), 0};
+    if (Ref<TailOb> piece = engine().instantiate<TailOb>(sprites->tailOb, at)) piece->leng = d;
+  }
+}
+
+void Ball::onTriggerEnter(Collider& other) { handleContact(other); }
+void Ball::onCollisionEnter(Collider& other) { handleContact(other); }
+
+void Ball::handleContact(Collider& other) {
+  GameObject* o = other.gameObject();
+  if (o->compareTag("Ball")) {
+    Ball* hit = o->getComponent<Ball>();
+    if (!hit || hit->currentBallState != BALL_NORMAL) return;
+    if (!boxCollider || !boxCollider->isTrigger() || !isFlying) return;
+    if (specialType == SPECIAL_NONE) {
+      stopTheBall();
+    } else if (hit->isExploded) {
+      return;
+    } else if (specialType == SPECIAL_FIRE) {
+      if (circleCollider) circleCollider->setEnabled(false);
+      hit->exploseSingle();
+    } else {
+      stopTheBall();
+    }
+  } else if (o->compareTag("TopMatrix")) {
+    // Only a ball still in flight: a shot that touched a ball in the same step is at
+    // rest already and must not take a second cell.
+    if (!isFlying) return;
+    if (classicMode()) stopTheBall();
+    else lastStandPos = transform().position();
+  } else if (o->compareTag("Border")) {
+    if (SoundManager* s = sound()) s->playHitBorderSound();
+    if (!classicMode()) lastStandPos = transform().position();
+  }
+}
+
+void Ball::onBecameInvisible() {
+  if (specialType != SPECIAL_FIRE) return;
+  if (MatrixCore* b = board()) {
+    b->findAllNotAloneBall();
+    b->waitForAnimation = false;
+  }
+  engine().destroy(gameObject());
+}
+
+void Ball::stopTheBall() {
+  if (specialType == SPECIAL_FIRE) return;
+  removeAllMovingFromBall();
+  if (SoundManager* s = sound()) s->playStopBallSound();
+  MatrixCore* b = board();
+  if (!b) return;
+  Vec2 p = transform().position().xy();
+  Box* cell = nullptr;
+  for (float r = 0.1f; !cell && r <= kCellSearchLimit; r += 0.1f)
+    for (Collider* c : engine().physics().overlapCircle(p, r)) {
+      if (!c->gameObject()->compareTag("Box")) continue;
+      Box* box = c->gameObject()->getComponent<Box>();
+      if (box && isValidBoxToPlace(*box)) {
+        cell = box;
+        break;
+      }
+    }
+  if (!cell) {
+    // Nowhere to rest: the shot is lost rather than left hanging outside the grid.
+    engine().destroy(gameObject());
+    b->waitForAnimation = false;
+    b->checkGameOver();
+    return;
+  }
+  gameObject()->layer = engine().physics().layer("Default");
+  transform().setParent(b->container.get(), true);
+  boxPair = cell;
+  transform().localPosition = cell->transform().localPosition;
+  cell->ballAttached = this;
+  b->startDestroy(*cell);
+}
+
+bool Ball::isValidBoxToPlace(const Box& box) const {
+  if (box.ballAttached) return false;
+  if (classicMode() && box.locationIndex.x == 0) return true;
+  MatrixCore* b = board();
+  return b && b->touchesBall(box);
+}
+
+void Ball::setFalling() {
+  currentBallState = BALL_FALLING;
+  if (boxCollider) {
+    boxCollider->setEnabled(false);
+    boxCollider->setTrigger(false);
+  }
+  if (circleCollider) circleCollider->setEnabled(true);
+  if (boxPair) {
+    boxPair->ballAttached = nullptr;
+    boxPair = nullptr;
+  }
+  if (ballType == 5 || ballType == 6) {
+    if (myBody) myBody->setBodyType(BodyType::Dynamic);
+    if (auto* dragon = gameObject()->getComponent<BabyDragon>()) dragon->freeDragon();
+    return;
+  }
+  Random& rnd = engine().random();
+  transform().setParent(nullptr, true);
+  GameObject* o = gameObject();
+  o->layer = engine().physics().layer("FallingBall");
+  o->tag = "FallingBall";
+  if (circleCollider) circleCollider->setMaterial({0.5f, 0.7f});
+  if (myBody) {
+    myBody->setBodyType(BodyType::Dynamic);
+    myBody->setGravityScale(rnd.range(2.5f, 4.1f));
+    myBody->addForce({0, static_cast<float>(rnd.range(50, 350))}, ForceMode::Force);
+  }
+  if (auto* r = o->getComponent<RendererComponent>()) r->sortingOrder = 1;
+}
+
+void Ball::exploseSingle() {
+  SoundManager* s = sound();
+  switch (specialType) {
+    case SPECIAL_BOOM:
+      if (s) s->playBombSound();
+      burst(1);
+      return;
+    case SPECIAL_LIGHTNING:
+      if (s) s->playLightningSound();
+      burst(1);
+      return;
+    case SPECIAL_FIRE:
+      burst(1);
+      return;
+    case SPECIAL_NONE:
+      break;
+  }
+  if (ballType == 6) return;
+  if (ballType == 5) {
+    setFalling();
+    return;
+  }
+  if (s) s->playBallBrokenSound();
+  burst(8);
+}
+
+void Ball::burst(int32_t points) {
+  if (boxPair) boxPair->ballAttached = nullptr;
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (sprites && sprites->explodePrefab)
+    engine().instantiate(sprites->explodePrefab, transform().position());
+  currentBallState = BALL_DESTROY;
+  if (GameController* gc = controller()) gc->updateScore(points);
+  engine().destroy(gameObject());
+}
+
+Sequence Ball::corRotineExplode() {
+  if (ballType == 6) co_return;
+  if (ballType == 5) {
+    setFalling();
+    co_return;
+  }
+  isExploded = true;
+  // The ball may be gone by the time the wait ends; only the handle is used after it.
+  Ref<Ball> self(this);
+  co_await waitSeconds(0.3f);
+  if (self) self->exploseSingle();
+}
+
+bool Ball::CheckBallCrossedBorder() {
+  Physics& physics = engine().physics();
+  Vec2 centre = transform().position().xy();
+  if (physics.overlapCircle(centre, 0.1f, physics.layerMask({"Border"})).empty() &&
+      physics.overlapCircle(centre, 0.1f, physics.layerMask({"TopMatrix"})).empty())
+    return false;
+  exploseSingle();
+  return true;
 }
 
 }  // namespace bh

@@ -4,13 +4,16 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Sequence.h"
 
 namespace bh {
 
 class Box;
 class BoxCollider;
 class CircleCollider;
+class Collider;
 class RigidBody;
+class SkeletonAnimation;
 
 enum Ball_STATE : int32_t { BALL_NORMAL = 0, BALL_FALLING = 1, BALL_DESTROY = 2 };
 enum SPECIALBALL_TYPE : int32_t {
@@ -31,6 +34,7 @@ class Ball : public Component {
   RigidBody* myBody = nullptr;
   BoxCollider* boxCollider = nullptr;
   CircleCollider* circleCollider = nullptr;
+  SkeletonAnimation* skeletonAnimation = nullptr;
   Ref<Box> boxPair;
   bool isExploded = false;
   Vec3 lastStandPos;
@@ -40,9 +44,36 @@ class Ball : public Component {
   int32_t counter = 0;
 
   void awake() override;
+  void fixedUpdate() override;
+  void onTriggerEnter(Collider& other) override;
+  void onCollisionEnter(Collider& other) override;
+  void onBecameInvisible() override;
+
+  /// Shoots the ball towards the current touch point (the gun has placed it and set the
+  /// shot lock).
+  void fire();
+  /// Shoots the ball upwards at a random angle; it bursts for points 0.15 s later.
+  void fireAfterWin();
+  /// Snaps the ball into the nearest free cell that touches the grid and hands the cell
+  /// to the board's clearing rules.
+  void stopTheBall();
+  /// Cuts the ball loose from the board; a dragon is freed.
+  void setFalling();
+  /// Removes the ball with its effect, sound and points (a baby dragon is freed instead,
+  /// the dad dragon stays).
+  void exploseSingle();
+  /// What the bottom border does to a ball that reached it; run it on the border.
+  Sequence corRotineExplode();
+  /// Explodes the ball when its centre has been pushed onto a wall or the top border.
+  bool CheckBallCrossedBorder();
 
  private:
   void removeAllMovingFromBall();
+  bool isValidBoxToPlace(const Box& box) const;
+  void handleContact(Collider& other);
+  void spawnTrail();
+  void burst(int32_t points);
+  Sequence exploseAfterWin();
 };
 
 }  // namespace bh

@@ -12,6 +12,23 @@ namespace bh {
 
 Ref<MatrixCore> MatrixCore::Instance;
 
+namespace {
+
+bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
+bool isColour(int32_t kind) { return kind >= 0 && kind <= 4; }
+
+void noteColour(std::vector<int32_t>& kinds, int32_t kind) {
+  if (isColour(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+}
+
+COMPLIMENT_TYPE complimentFor(int32_t count) {
+  if (count >= 10) return COMPLIMENT_PERFECT;
+  if (count >= 6) return COMPLIMENT_GREAT;
+  return COMPLIMENT_NICE;
+}
+
+}  // namespace
+
 void MatrixCore::awake() {
   if (Instance && Instance.get() != this) {
     engine().destroy(gameObject());
@@ -211,6 +228,223 @@ void MatrixCore::update() {
   Vec2 next = smoothDamp(pos.xy(), endPos, currentV, 0.5f, engine().time().deltaTime);
   pos = {next, 0};
   if (distance(next, endPos) < 0.01f) currentMatrixState = MATRIX_COMPLETED_UPDATE;
+}
+
+}  // namespace bh
+
+namespace bh {
+
+// The six cells that touch a cell, row by row: odd rows sit half a ball to the right.
+template <class F>
+void MatrixCore::forEachNeighbour(const Box& box, F&& f) const {
+  int row = box.locationIndex.x, col = box.locationIndex.y;
+  int left = row % 2 == 0 ? col - 1 : col;
+  const std::pair<int, int> around[6] = {{row - 1, left}, {row - 1, left + 1}, {row, col - 1},
+                                         {row, col + 1},  {row + 1, left},     {row + 1, left + 1}};
+  for (auto [r, c] : around) {
+    if (r < 0 || c < 0 || r >= static_cast<int>(boxMatrix.size())) continue;
+    const std::vector<Ref<Box>>& line = boxMatrix[static_cast<size_t>(r)];
+    if (c >= static_cast<int>(line.size())) continue;
+    if (Box* cell = line[static_cast<size_t>(c)].get()) f(*cell);
+  }
+}
+
+void MatrixCore::clearMarks() { marks_.assign(static_cast<size_t>(SUM_ROW * SUM_COL), 0); }
+
+bool MatrixCore::marked(const Box& box) const {
+  return marks_[static_cast<size_t>(box.locationIndex.x * SUM_COL + box.locationIndex.y)] != 0;
+}
+
+void MatrixCore::mark(const Box& box) {
+  marks_[static_cast<size_t>(box.locationIndex.x * SUM_COL + box.locationIndex.y)] = 1;
+}
+
+bool MatrixCore::touchesBall(const Box& box) const {
+  bool found = false;
+  forEachNeighbour(box, [&](const Box& cell) { found = found || static_cast<bool>(cell.ballAttached); });
+  return found;
+}
+
+// ---------------------------------------------------------------- match and clear
+
+void MatrixCore::startDestroy(Box& box) {
+  Ball* ball = box.ballAttached.get();
+  if (!ball) return;
+  if (ball->specialType == SPECIAL_NONE) startDestroyNormalColorBall(box);
+}
+
+void MatrixCore::startDestroyNormalColorBall(Box& box) {
+  Ball* ball = box.ballAttached.get();
+  listDestroyBall.assign(1, ball);
+  ball->distanceLevelDestroy = 0;
+  counterFBS = 0;
+  clearMarks();
+  mark(box);
+  findAllAroundSameColor(box);
+  startBouncing(box);
+}
+
+// Breadth first through balls of the shot's kind: a ball's wave is its distance in
+// steps from the hit cell.
+void MatrixCore::findAllAroundSameColor(Box& boxStart) {
+  Box* current = &boxStart;
+  while (true) {
+    if (Ball* here = current->ballAttached.get())
+      forEachNeighbour(*current, [&](Box& cell) {
+        Ball* other = cell.ballAttached.get();
+        if (!other || other->ballType != here->ballType || marked(cell)) return;
+        mark(cell);
+        other->distanceLevelDestroy = here->distanceLevelDestroy + 1;
+        listDestroyBall.push_back(other);
+      });
+    counterFBS += 1;
+    if (counterFBS >= static_cast<int32_t>(listDestroyBall.size())) return;
+    Ball* next = listDestroyBall[static_cast<size_t>(counterFBS)].get();
+    current = next ? next->boxPair.get() : nullptr;
+    if (!current) return;
+  }
+}
+
+void MatrixCore::startBouncing(Box& box) {
+  Ball* ball = box.ballAttached.get();
+  counterHitFBS = 0;
+  listHitBox.assign(1, &box);
+  listHitForce.assign(1, 0.5f);
+  float waveDelay = ball->specialType == SPECIAL_BOOM ? 0.1f : 0.03f;
+  if (ball->specialType == SPECIAL_NONE && listDestroyBall.size() < 3) {
+    checkGameOver();
+    calcuNewPosMatrix();
+    waitForAnimation = false;
+    return;
+  }
+  startSequence(startExploseBall(ball, waveDelay));
+}
+
+Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
+  waitForAnimation = true;
+  bool special = ball->specialType != SPECIAL_NONE;
+  switch (ball->specialType) {
+    case SPECIAL_BOOM:
+      co_await waitSeconds(0.2f);
+      break;
+    case SPECIAL_LIGHTNING: {
+      Vec3 at = ball->transform().position();
+      StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+      if (sprites && sprites->lightningPrefab)
+        if (Ref<GameObject> flash = engine().instantiate(sprites->lightningPrefab, at))
+          flash->transform.setPosition({0, at.y + 0.5f, at.z});
+      co_await waitSeconds(0.2f);
+      break;
+    }
+    default:
+      co_await waitSeconds(0.1f);
+      break;
+  }
+  int32_t wave = 0;
+  for (size_t i = 0; i < listDestroyBall.size(); ++i) {
+    Ref<Ball> next = listDestroyBall[i];
+    if (!next) continue;
+    if (next->distanceLevelDestroy != wave) {
+      wave += 1;
+      co_await waitSeconds(timeDelay);
+      if (!next) continue;
+    }
+    next->exploseSingle();
+  }
+  int32_t fallen = findAllNotAloneBall();
+  int32_t cleared = static_cast<int32_t>(listDestroyBall.size());
+  if (cleared > 4 || fallen >= 4)
+    if (GameController* gc = GameController::Instance.get())
+      gc->showCompliment(complimentFor(cleared > 4 ? cleared : fallen), special);
+  waitForAnimation = false;
+}
+
+// ---------------------------------------------------------------- floating clusters
+
+int32_t MatrixCore::findAllNotAloneBall() {
+  counterFindNotAlloneBall = 0;
+  notAloneBallList.clear();
+  anchoredCells_.clear();
+  listBallTypePossible.clear();
+  clearMarks();
+  if (!classicMode()) {
+    if (parentDragon && parentDragon->ballAttached) addAnchored(*parentDragon);
+  } else if (!boxMatrix.empty()) {
+    for (const Ref<Box>& cell : boxMatrix.front())
+      if (cell && cell->ballAttached) addAnchored(*cell);
+  }
+  if (!anchoredCells_.empty()) aloneFuction_FindBallNearBall(*anchoredCells_.front());
+
+  int32_t count = 0;
+  for (const auto& row : boxMatrix)
+    for (const Ref<Box>& ref : row) {
+      Box* cell = ref.get();
+      if (!cell || !cell->ballAttached || marked(*cell)) continue;
+      cell->ballAttached->setFalling();
+      count += 1;
+    }
+  calcuNewPosMatrix();
+  if (!classicMode() && notAloneBallList.size() <= 1) freeDadDragon();
+  checkGameOver();
+  return count;
+}
+
+void MatrixCore::addAnchored(Box& cell) {
+  mark(cell);
+  notAloneBallList.push_back(cell.ballAttached);
+  anchoredCells_.push_back(&cell);
+  noteColour(listBallTypePossible, cell.ballAttached->ballType);
+}
+
+// Breadth first from every anchor at once (they head the list), through balls of any kind.
+void MatrixCore::aloneFuction_FindBallNearBall(Box& boxStart) {
+  Box* current = &boxStart;
+  while (true) {
+    forEachNeighbour(*current, [&](Box& cell) {
+      if (cell.ballAttached && !marked(cell)) addAnchored(cell);
+    });
+    counterFindNotAlloneBall += 1;
+    if (counterFindNotAlloneBall >= static_cast<int32_t>(anchoredCells_.size())) return;
+    current = anchoredCells_[static_cast<size_t>(counterFindNotAlloneBall)];
+  }
+}
+
+void MatrixCore::setFallingAllBall() {
+  for (const auto& row : boxMatrix)
+    for (const Ref<Box>& cell : row) {
+      if (!cell || !cell->ballAttached) continue;
+      Ball& ball = *cell->ballAttached;
+      if (ball.currentBallState == BALL_NORMAL && !ball.isExploded) ball.setFalling();
+    }
+}
+
+void MatrixCore::freeDadDragon() {
+  if (parentDragon && parentDragon->ballAttached) parentDragon->ballAttached->setFalling();
+}
+
+// ---------------------------------------------------------------- borders and shots left
+
+void MatrixCore::checkGameOver() {
+  GameController* gc = GameController::Instance.get();
+  if (!gc || gc->fireTurnLeft > 0) return;
+  int32_t target = classicMode() ? 5 : 6;
+  for (const auto& row : boxMatrix)
+    for (const Ref<Box>& cell : row)
+      if (cell && cell->ballAttached && cell->ballAttached->ballType == target) {
+        gc->gameOver();
+        return;
+      }
+}
+
+void MatrixCore::CheckBallsBorderCross() {
+  if (classicMode()) return;
+  bool crossed = false;
+  for (const auto& row : boxMatrix)
+    for (const Ref<Box>& cell : row) {
+      if (!cell || !cell->ballAttached || cell->ballAttached->isExploded) continue;
+      crossed = cell->ballAttached->CheckBallCrossedBorder() || crossed;
+    }
+  if (crossed) findAllNotAloneBall();
 }
 
 }  // namespace bh

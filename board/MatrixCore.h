@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Sequence.h"
 
 namespace bh {
 
@@ -16,7 +17,8 @@ class GameObject;
 
 enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 
-/// The board of one level: loads the level file, builds the grid and scrolls it.
+/// The board of one level: loads the level file, builds the grid, scrolls it, clears
+/// matched groups and drops what hangs loose.
 class MatrixCore : public Component {
  public:
   static Ref<MatrixCore> Instance;
@@ -58,6 +60,20 @@ class MatrixCore : public Component {
   /// The file number a level plays (levels past the last file wrap into an upper range).
   int32_t fileNumberForLevel(int32_t level) const;
 
+  /// Decides what the shot resting in the cell clears and plays it out.
+  void startDestroy(Box& box);
+  /// Drops every ball no longer linked to the anchor (row 0, or the dad dragon) and
+  /// refreshes the colours the gun may use; returns how many balls it set falling.
+  int32_t findAllNotAloneBall();
+  /// After a classic win: every ball still on the board falls.
+  void setFallingAllBall();
+  /// Loses the level when no shots are left and a rescue target still sits in a cell.
+  void checkGameOver();
+  /// Round mode: explodes the balls the turn pushed onto a wall or the top border.
+  void CheckBallsBorderCross();
+  /// Whether one of the six cells around this one holds a ball.
+  bool touchesBall(const Box& box) const;
+
   /// File number of the last load attempt, 0 before one.
   int32_t loadedFileNumber() const { return loadedFile_; }
   /// Why the last load built no grid; empty when it did.
@@ -68,11 +84,27 @@ class MatrixCore : public Component {
   void initMatrixs(const CellTable& table);
   void calStartMap();
   void calcuNewPosMatrix();
+  void startDestroyNormalColorBall(Box& box);
+  void findAllAroundSameColor(Box& boxStart);
+  void startBouncing(Box& box);
+  Sequence startExploseBall(Ref<Ball> ball, float timeDelay);
+  void aloneFuction_FindBallNearBall(Box& boxStart);
+  void freeDadDragon();
+  void addAnchored(Box& cell);
+  template <class F>
+  void forEachNeighbour(const Box& box, F&& f) const;
+  void clearMarks();
+  bool marked(const Box& box) const;
+  void mark(const Box& box);
   float findLastPostForBall() const;
   int32_t cellCode(const CellTable& table, int row, int column, bool round) const;
   void placeBall(const Ref<Box>& cell, int32_t code);
 
   int32_t loadedFile_ = 0;
+  // Cells already listed by the running search (row-major), and the cells of
+  // notAloneBallList in the same order.
+  std::vector<uint8_t> marks_;
+  std::vector<Box*> anchoredCells_;
   std::string loadFailure_;
 };
 

@@ -33,10 +33,6 @@ class Gunn : public Component {
   /// controller's own sequence.
   Sequence fireAllBallLeftAfterWin();
 
-  /// Where the loaded and the waiting ball sit, in the gun's local space.
-  Vec2 firePosition() const { return firePos; }
-  Vec2 secondBallPosition() const { return secondBallPos; }
-
  private:
   Sequence boundSecondBallToFireGrounnd();
   Ref<Ball> createNewBall();

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Animation.h"
+#include "platform/Component.h"
+
+namespace bh {
+
+class SkeletonAnimation;
+
+/// A dragon held in a ball of the board (a baby, or the dad dragon of a round level);
+/// once freed it breaks out and turns into a flying copy that counts the rescue.
+class BabyDragon : public Component {
+ public:
+  // Content.
+  /// 6 for the dad dragon, anything else for a baby dragon.
+  int32_t type = 5;
+  AnimationRef breakBall;
+  SkeletonAnimation* skeletonAnimation = nullptr;
+
+  void awake() override;
+  /// Breaks the dragon out of its ball; its flying copy replaces it 0.8 s later.
+  void freeDragon();
+
+ private:
+  void destroyAndCreateDragonUI();
+};
+
+}  // namespace bh

@@ -1,0 +1,31 @@
+#include "board/BotBorder.h"
+
+#include "audio/SoundManager.h"
+#include "board/Ball.h"
+#include "board/MatrixCore.h"
+#include "level/GameController.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+
+namespace bh {
+
+void BotBorder::onTriggerEnter(Collider& other) { caught(other); }
+void BotBorder::onCollisionEnter(Collider& other) { caught(other); }
+
+void BotBorder::caught(Collider& other) {
+  GameObject* o = other.gameObject();
+  if (!o->compareTag("Ball") && !o->compareTag("FallingBall")) return;
+  Ball* ball = o->getComponent<Ball>();
+  if (!ball || ball->isExploded) return;
+  if (o->layer == engine().physics().layer("FiredBall"))
+    if (MatrixCore* board = MatrixCore::Instance.get()) {
+      board->waitForAnimation = false;
+      board->checkGameOver();
+    }
+  if (GameController* gc = GameController::Instance.get()) gc->updateScore(2);
+  if (SoundManager* s = SoundManager::Instance.get()) s->playBoingSound();
+  startSequence(ball->corRotineExplode());
+}
+
+}  // namespace bh

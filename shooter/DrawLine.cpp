@@ -1,0 +1,209 @@
+#include "shooter/DrawLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Ball.h"
+#include "level/GameController.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/LineRenderer.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "shooter/Gunn.h"
+#include "shooter/LinePoint.h"
+
+namespace bh {
+
+std::array<Vec2, 3> DrawLine::waypoints{};
+
+namespace {
+
+// Degrees between two vectors, 0..180.
+float angleBetween(Vec2 u, Vec2 v) {
+  float denominator = std::sqrt(u.sqrLength() * v.sqrLength());
+  if (denominator < 1e-15f) return 0;
+  return std::acos(std::clamp(dot(u, v) / denominator, -1.0f, 1.0f)) * 57.29578f;
+}
+
+bool overUi(const DrawList& list, Vec2 screen) {
+  for (const DrawItem& item : list.items) {
+    if (!item.screenSpace || item.kind != DrawItem::Kind::Sprite) continue;
+    Vec2 min = item.position - Vec2{item.size.x * item.pivot.x, item.size.y * item.pivot.y};
+    if (Rect{min, min + item.size}.contains(screen)) return true;
+  }
+  return false;
+}
+
+void showDot(GameObject& dot, bool shown) {
+  if (auto* r = dot.getComponent<SpriteRenderer>())
+    if (r->enabled() != shown) r->setEnabled(shown);
+}
+
+Gunn* gun() {
+  GameController* gc = GameController::Instance.get();
+  return gc ? gc->gun.get() : nullptr;
+}
+
+}  // namespace
+
+void DrawLine::start() {
+  line = gameObject()->getComponent<LineRenderer>();
+  if (line) line->points.assign(3, transform().position());
+  castMask_ = kAllLayers & ~engine().physics().layerMask({"FallingBall", "FiredBall"});
+  GeneratePoints();
+  GeneratePositionsPoints();
+  HidePoints();
+  Vec2 here = transform().position().xy();
+  waypoints[0] = here;
+  waypoints[1] = here + Vec2{0, 5};
+}
+
+void DrawLine::GeneratePoints() {
+  Vec3 here = transform().position();
+  float turn = transform().rotation();
+  auto make = [&](Ref<GameObject>& slot) {
+    slot = engine().instantiate(pointer, here, turn, gameObject());
+    if (slot) slot->transform.localScale = {1, 1, 0};
+  };
+  for (Ref<GameObject>& dot : pointers) make(dot);
+  for (Ref<GameObject>& dot : pointers2) make(dot);
+}
+
+void DrawLine::HidePoints() {
+  for (const Ref<GameObject>& dot : pointers)
+    if (dot) showDot(*dot, false);
+  for (const Ref<GameObject>& dot : pointers2)
+    if (dot) showDot(*dot, false);
+}
+
+bool DrawLine::ClickOnGUI(Vec2 screen) const {
+  const DrawList& ui = engine().renderer().lastDrawList();
+  if (overUi(ui, screen)) return true;
+  const Input& input = engine().input();
+  if (input.touchCount() == 0) return false;
+  const Touch& first = input.touches().front();
+  return first.phase == Touch::Phase::Began && overUi(ui, first.position);
+}
+
+bool DrawLine::mayStartAim(Vec2 touch) const {
+  GameController* gc = GameController::Instance.get();
+  Gunn* g = gun();
+  return touch.y > boundImpossibleLine && !ClickOnGUI(engine().input().pointer()) && g &&
+         g->readyToFire && gc && gc->currentGameState == GAME_PLAYING;
+}
+
+void DrawLine::update() {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  const Input& input = engine().input();
+  Vec2 touch = cam->screenToWorld(input.pointer());
+  if (input.pressedThisFrame() && mayStartAim(touch)) {
+    draw = true;
+  } else if (input.releasedThisFrame() || touch.y <= boundImpossibleLine) {
+    draw = false;
+    HidePoints();
+    return;
+  }
+  if (!draw) {
+    HidePoints();
+    return;
+  }
+  aim(touch);
+}
+
+void DrawLine::setLinePoint(size_t index, Vec2 p) {
+  if (line && index < line->points.size()) line->points[index] = {p, 0};
+}
+
+void DrawLine::aim(Vec2 touch) {
+  Vec3 touch3{touch, 0};
+  Vec3 moved = touch3 - lastMousePos;
+  startAnim = moved.x * moved.x + moved.y * moved.y + moved.z * moved.z < 1e-10f;
+  lastMousePos = touch3;
+
+  Vec2 start = transform().position().xy();
+  setLinePoint(0, start);
+  waypoints[0] = start;
+  Vec2 direction = (touch - start).normalized();
+  Vec2 end = start + direction * 100.0f;
+  for (const RaycastHit& hit : engine().physics().segmentCastAll(start, end, castMask_)) {
+    Vec2 h = hit.point;
+    setLinePoint(1, h);
+    addAngle = h.x < 0 ? 0.0f : 180.0f;
+    const std::string& tag = hit.collider->gameObject()->tag;
+    if (tag == "Border" || tag == "TopMatrix") {
+      waypoints[1] = waypoints[2] = h;
+      setLinePoint(1, touch);
+      float theta = angleBetween(start - h, h.x > 0 ? Vec2{0, 100} : Vec2{0, -100});
+      float phi = (theta + addAngle) * kDeg2Rad;
+      // A point 100 units from the world origin, not from the hit: close to the mirror
+      // image of the first segment in a field centred on x = 0.
+      waypoints[2] = {100 * std::sin(phi), 100 * std::cos(phi)};
+      setLinePoint(2, waypoints[2]);
+      break;
+    }
+    if (tag == "Ball") {
+      waypoints[1] = waypoints[2] = h;
+      setLinePoint(1, h);
+      setLinePoint(2, h);
+      break;
+    }
+    waypoints[1] = waypoints[2] = start + direction * 10.0f;
+  }
+  if (!startAnim) GeneratePositionsPoints();
+}
+
+void DrawLine::GeneratePositionsPoints() {
+  Gunn* g = gun();
+  if (g && g->readyToFire && g->fireBall) changePointType(*g->fireBall);
+  HidePoints();
+  // 30 dots 2/3 unit apart along the first segment, then up to 10 half a unit apart
+  // along the bounce, 35 in all.
+  int first = layOutRow(pointers, pointers.size(), waypoints[0], waypoints[1], 1.5f);
+  size_t budget = static_cast<size_t>(std::max(0, 35 - first));
+  layOutRow(pointers2, std::min(pointers2.size(), budget), waypoints[1], waypoints[2], 2.0f);
+}
+
+int DrawLine::layOutRow(std::span<Ref<GameObject>> dots, size_t limit, Vec2 from, Vec2 to,
+                        float perUnit) {
+  float length = distance(from, to);
+  Vec2 along = (to - from).normalized();
+  LinePoint* previous = nullptr;
+  int laid = 0;
+  for (size_t i = 0; i < limit; ++i) {
+    GameObject* dot = dots[i].get();
+    if (!dot) continue;
+    auto* sprite = dot->getComponent<SpriteRenderer>();
+    if (sprite) sprite->sprite = pointerSprite;
+    float d = static_cast<float>(i) / perUnit;
+    if (d >= length) break;
+    Vec2 at = from + along * d;
+    showDot(*dot, true);
+    dot->transform.setPosition({at, 0});
+    if (auto* point = dot->getComponent<LinePoint>()) {
+      point->startPoint = point->nextPoint = at;
+      if (previous) previous->nextPoint = at;
+      previous = point;
+    }
+    laid += 1;
+  }
+  return laid;
+}
+
+void DrawLine::changePointType(const Ball& ball) {
+  if (pointerList.empty()) return;
+  size_t index = 0;
+  switch (ball.specialType) {
+    case SPECIAL_NONE: index = static_cast<size_t>(std::max(0, ball.ballType)); break;
+    case SPECIAL_LIGHTNING: index = 5; break;
+    case SPECIAL_BOOM: index = 6; break;
+    case SPECIAL_FIRE: index = 7; break;
+  }
+  pointerSprite = pointerList[std::min(index, pointerList.size() - 1)];
+}
+
+}  // namespace bh

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Sprite.h"
+#include "platform/Template.h"
+
+namespace bh {
+
+class Ball;
+class GameObject;
+class LineRenderer;
+class LinePoint;
+class SpriteRenderer;
+
+/// The aim line: while a touch that began above boundImpossibleLine is held, rows of
+/// flowing dots show the loaded ball's path up to the first obstacle and one bounce.
+class DrawLine : public Component {
+ public:
+  LineRenderer* line = nullptr;
+  /// Aiming is in progress; the gun fires on release only while it is set.
+  bool draw = false;
+  /// Start, end of the first segment, end of the second segment (world points); shared
+  /// by every aim line and kept across level scenes.
+  static std::array<Vec2, 3> waypoints;
+  /// Degrees: the turn added to the bounce angle.
+  float addAngle = 90;
+  // Content.
+  /// One dot sprite per loaded-ball kind: colours 0-4, then lightning, bomb, fire.
+  std::vector<Sprite> pointerList;
+  Sprite pointerSprite;
+  ObjectTemplate pointer;
+  /// World y: touches at or below it never aim.
+  float boundImpossibleLine = 0;
+
+  std::array<Ref<GameObject>, 30> pointers;
+  std::array<Ref<GameObject>, 10> pointers2;
+  Vec3 lastMousePos;
+  bool startAnim = false;
+
+  /// After the level controller, which fires on the release that clears draw.
+  int executionOrder() const override { return 0; }
+  void start() override;
+  void update() override;
+
+  /// Picks the dot sprite for the ball's kind.
+  void changePointType(const Ball& ball);
+
+ private:
+  void GeneratePoints();
+  void GeneratePositionsPoints();
+  void HidePoints();
+  bool ClickOnGUI(Vec2 screen) const;
+  bool mayStartAim(Vec2 touch) const;
+  void aim(Vec2 touch);
+  int layOutRow(std::span<Ref<GameObject>> dots, size_t limit, Vec2 from, Vec2 to, float perUnit);
+  void setLinePoint(size_t index, Vec2 p);
+
+  uint32_t castMask_ = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,184 @@
+#include "shooter/Gunn.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "board/Ball.h"
+#include "board/MatrixCore.h"
+#include "board/StaticSpriteGame.h"
+#include "level/GameController.h"
+#include "platform/Curve.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "shooter/DrawLine.h"
+
+namespace bh {
+
+namespace {
+
+GameController* controller() { return GameController::Instance.get(); }
+MatrixCore* board() { return MatrixCore::Instance.get(); }
+bool won() {
+  GameController* gc = controller();
+  return gc && gc->currentGameState == GAME_WIN;
+}
+
+void place(Ball& ball, Vec2 local) { ball.transform().localPosition = {local, 0}; }
+
+// The arc from the waiting place out to the right and up into the fire position.
+AnimationCurve arc(float from, float middle, float to) {
+  return AnimationCurve::smooth({{0, from}, {0.5f, middle}, {1, to}});
+}
+
+}  // namespace
+
+void Gunn::start() {
+  readyToFire = false;
+  transform().localScale = {0, 0, 0};
+}
+
+Sequence Gunn::initGun() {
+  Ref<Gunn> self(this);
+  startSequence(boundSecondBallToFireGrounnd());
+  double startTime = engine().time().time;
+  while (self && transform().localScale.x < 1) {
+    co_await endOfFrame();
+    if (!self) co_return;
+    float s = std::min(2.0f * static_cast<float>(engine().time().time - startTime), 1.0f);
+    transform().localScale = {s, s, 0};
+  }
+}
+
+void Gunn::fire() {
+  GameController* gc = controller();
+  if (!drawLine || !drawLine->draw || !readyToFire || !gc || gc->fireTurnLeft <= 0 ||
+      gc->currentGameState != GAME_PLAYING || !fireBall)
+    return;
+  if (SoundManager* s = SoundManager::Instance.get()) {
+    if (fireBall->specialType != SPECIAL_NONE) s->playSpecialFire();
+    else s->playFireSound();
+  }
+  stopAllSequences();
+  if (fireBG) fireBG->setActive(false);
+  place(*fireBall, firePos);
+  if (MatrixCore* b = board()) b->waitForAnimation = true;
+  fireBall->fire();
+  fireBall = nullptr;
+  readyToFire = false;
+  engine().log("Fire ");
+  gc->updateTurnCount(-1);
+  startSequence(boundSecondBallToFireGrounnd());
+}
+
+Sequence Gunn::boundSecondBallToFireGrounnd() {
+  if (!secondBall) {
+    secondBall = createNewBall();
+    if (!secondBall) co_return;
+    place(*secondBall, secondBallPos);
+    co_await waitSeconds(0.1f);
+    co_await waitSeconds(0.1f);
+  } else {
+    co_await waitSeconds(0.1f);
+  }
+
+  AnimationCurve x = arc(secondBallPos.x, tempPos1.x, firePos.x);
+  AnimationCurve y = arc(secondBallPos.y, tempPos1.y, firePos.y);
+  double startTime = engine().time().time;
+  const float speed = 4;
+  distCovered = 0;
+  Ref<Ball> moving = secondBall;
+  fireBall = secondBall;
+  secondBall = nullptr;
+  while (distCovered < 1) {
+    distCovered = static_cast<float>(engine().time().time - startTime) * speed;
+    if (won() || !moving) co_return;
+    place(*moving, {x.evaluate(distCovered), y.evaluate(distCovered)});
+    co_await endOfFrame();
+  }
+
+  secondBall = createNewBall();
+  if (!secondBall) {
+    if (fireBall) engine().destroy(fireBall->gameObject());
+    co_return;
+  }
+  place(*secondBall, secondBallPos);
+
+  while (board() && board()->waitForAnimation) co_await nextFrame();
+
+  // A colour that left the board during the shot is replaced, once per reload.
+  if (fireBall && !keepsColourOnBoard(fireBall) && !won()) {
+    engine().destroy(fireBall->gameObject());
+    fireBall = createNewBall();
+    if (!fireBall) co_return;
+    place(*fireBall, firePos);
+  }
+  if (secondBall && !keepsColourOnBoard(secondBall) && !won()) {
+    engine().destroy(secondBall->gameObject());
+    secondBall = createNewBall();
+    if (!secondBall) co_return;
+    place(*secondBall, secondBallPos);
+  }
+  readyToFire = true;
+  if (fireBG) fireBG->setActive(true);
+}
+
+Sequence Gunn::fireAllBallLeftAfterWin() {
+  Ref<Gunn> self(this);
+  if (secondBall) engine().destroy(secondBall->gameObject());
+  while (engine().findWithTag("FallingBall")) co_await endOfFrame();
+  GameController* gc = controller();
+  while (self && gc && gc->fireTurnLeft > 0) {
+    if (fireBG) fireBG->setActive(false);
+    if (!fireBall) {
+      fireBall = createNewBallAfterWin();
+      if (fireBall) place(*fireBall, firePos);
+    }
+    if (fireBall) fireBall->fireAfterWin();
+    gc->updateTurnCount(-1);
+    co_await waitSeconds(0.1f);
+    if (!self) co_return;
+    fireBall = createNewBallAfterWin();
+    if (fireBall) place(*fireBall, firePos);
+    if (fireBG) fireBG->setActive(true);
+    co_await waitSeconds(0.01f);
+    gc = controller();
+  }
+  co_await waitSeconds(0.7f);
+  if (GameController* end = controller()) end->showWinView();
+}
+
+Ref<Ball> Gunn::createNewBall() {
+  MatrixCore* b = board();
+  if (!b || b->listBallTypePossible.empty()) return nullptr;
+  const std::vector<int32_t>& kinds = b->listBallTypePossible;
+  int pick = engine().random().range(0, static_cast<int>(kinds.size()));
+  return createBallOfKind(kinds[static_cast<size_t>(pick)]);
+}
+
+Ref<Ball> Gunn::createNewBallAfterWin() { return createBallOfKind(engine().random().range(0, 5)); }
+
+Ref<Ball> Gunn::createBallOfKind(int kind) {
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (!sprites || kind < 0 || kind >= static_cast<int>(sprites->ballPrefabs.size())) return nullptr;
+  Ref<Ball> ball = engine().instantiate<Ball>(sprites->ballPrefabs[static_cast<size_t>(kind)],
+                                              transform().position(), 0, gameObject());
+  if (!ball) return nullptr;
+  GameObject* o = ball->gameObject();
+  o->layer = engine().physics().layer("FiredBall");
+  if (auto* r = o->getComponent<RendererComponent>()) {
+    r->sortingLayer = "Gun";
+    r->sortingOrder = 5;
+  }
+  return ball;
+}
+
+bool Gunn::keepsColourOnBoard(const Ref<Ball>& ball) const {
+  if (ball->specialType != SPECIAL_NONE) return true;
+  MatrixCore* b = board();
+  if (!b) return true;
+  const std::vector<int32_t>& kinds = b->listBallTypePossible;
+  return std::find(kinds.begin(), kinds.end(), ball->ballType) != kinds.end();
+}
+
+}  // namespace bh

@@ -1,5 +1,6 @@
 #include "board/MatrixCore.h"
 #include "content/ContentParts.h"
+#include "content/HudContent.h"
 #include "content/Layout.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
@@ -114,8 +115,7 @@ void buildHud(Engine& e, GameController& gc) {
   hudImage(e, "CoinIcon", drawCoinIcon(), {0, 1}, {36, -band * 0.5f}, {40, 40});
   gc.txtCoin = hudText(e, "TxtCoin", {0, 1}, {62, -band * 0.5f}, 28, TextAlignment::Left);
   gc.topSumCoin = gc.txtCoin;
-  hudImage(e, "TargetIcon", drawTargetIcon(), {1, 1}, {-120, -band * 0.5f}, {48, 48});
-  gc.txtTargetCount = hudText(e, "TxtTargetCount", {1, 1}, {-90, -band * 0.5f}, 28, TextAlignment::Left);
+  buildHudContent(e, gc);
 
   GameObject* badge = e.createObject("ShotsBadge");
   badge->transform.localPosition = layout::kShotsTextPosition;

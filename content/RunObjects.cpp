@@ -3,6 +3,7 @@
 #include "board/Box.h"
 #include "board/StaticSpriteGame.h"
 #include "content/ContentParts.h"
+#include "content/HudContent.h"
 #include "content/Layout.h"
 #include "content/art/BallArt.h"
 #include "content/art/SceneArt.h"
@@ -72,6 +73,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
   auto* registry = o->addComponent<StaticSpriteGame>();
   for (int kind = 0; kind <= 7; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
   registry->boxPrefab = cellTemplate();
+  addDragonCopies(e, *registry);
   for (const Image& bg : drawBackgrounds())
     registry->bgListSp.push_back(e.renderer().makeSprite(bg, backgroundWorldSize()));
   return o;

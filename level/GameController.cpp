@@ -19,6 +19,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiSlider.h"
 #include "platform/UiText.h"
+#include "shooter/Gunn.h"
 
 namespace bh {
 
@@ -87,6 +88,7 @@ void GameController::update() {
   if (!b || b->currentMatrixState != MATRIX_COMPLETED_UPDATE) return;
   // Without a grid there is nothing to play.
   if (!b->loadFailure().empty()) return;
+  if (gun) startSequence(gun->initGun());
   // The level-1 intro runs in GAME_INTRO and ends in finishIntro; until it exists the
   // level starts at once.
   currentGameState = GAME_PLAYING;
@@ -95,6 +97,7 @@ void GameController::update() {
 
 void GameController::fire() {
   if (currentGameState != GAME_PLAYING || shotInProgress()) return;
+  if (gun) gun->fire();
 }
 
 void GameController::finishIntro() {
@@ -117,6 +120,7 @@ void GameController::win() {
   currentGameState = GAME_WIN;
   switch (currentLevel.gameMode) {
     case GAME_CLASSIC:
+      if (MatrixCore* b = board()) b->setFallingAllBall();
       FireAllBall();
       break;
     case GAME_ROUND:
@@ -127,6 +131,7 @@ void GameController::win() {
 
 void GameController::FireAllBall() {
   if (currentGameState != GAME_WIN || !gun) return;
+  startSequence(gun->fireAllBallLeftAfterWin());
 }
 
 void GameController::showWinView() {

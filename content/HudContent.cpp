@@ -1,0 +1,254 @@
+#include "content/HudContent.h"
+
+#include <string>
+
+#include "board/StaticSpriteGame.h"
+#include "content/anim/AnimArt.h"
+#include "content/anim/LevelAnimations.h"
+#include "content/art/ArtCache.h"
+#include "level/Compliment.h"
+#include "level/DragonUIBaby.h"
+#include "level/GameController.h"
+#include "level/StarChallenge.h"
+#include "level/TargetDragon.h"
+#include "level/TargetIcon.h"
+#include "level/TutView.h"
+#include "platform/Curve.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Renderer.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/UiImage.h"
+#include "platform/UiSlider.h"
+#include "platform/UiText.h"
+
+namespace bh::content {
+
+namespace {
+
+// HUD layout, reference pixels of the 540 × 960 view; the band across the top is 62 high.
+constexpr Vec2 kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
+constexpr float kBandMiddle = -31;
+constexpr Vec2 kSliderOffset{6, kBandMiddle};
+constexpr Vec2 kSliderSize{200, 24};
+constexpr Vec2 kSliderFill{186, 12};
+constexpr Vec2 kStarSize{36, 36};
+constexpr Vec2 kTargetOffset{-116, kBandMiddle};
+constexpr Vec2 kTargetSize{54, 54};
+constexpr Vec2 kTargetTextOffset{-84, kBandMiddle};
+constexpr Vec2 kComplimentOffset{0, 150};
+constexpr Vec2 kCardOffset{0, 90};
+constexpr Vec2 kCardSize{390, 270};
+constexpr Vec2 kFlyingCopySize{64, 64};
+
+const Color kHudText{1, 1, 1, 1};
+const Color kCardText = hexColor(0xfff6d8);
+
+// ---------------------------------------------------------------- art
+
+Image sliderTrack() {
+  Image img(200, 24);
+  img.fillRoundedRect({0, 0}, {200, 24}, 12, Fill(hexColor(0x1b1240, 0.85f)));
+  img.fillRoundedRect({1.5f, 1.5f}, {198.5f, 22.5f}, 10.5f,
+                      Fill::linear({0, 0}, {0, 24}, {{0, hexColor(0x241a55)}, {1, hexColor(0x3a2c80)}}));
+  img.line({12, 3.5f}, {188, 3.5f}, 1.5f, Fill(hexColor(0xffffff, 0.12f)));
+  return img;
+}
+
+Image sliderFill() {
+  Image img(186, 12);
+  img.fillRoundedRect({0, 0}, {186, 12}, 6,
+                      Fill::linear({0, 0}, {0, 12}, {{0, hexColor(0xfff2a0)}, {0.45f, hexColor(0xffc933)}, {1, hexColor(0xe08a00)}}));
+  img.line({6, 3}, {180, 3}, 2, Fill(hexColor(0xffffff, 0.45f)));
+  return img;
+}
+
+Image cardPanel() {
+  Image img(390, 270);
+  img.fillRoundedRect({4, 8}, {386, 268}, 28, Fill(hexColor(0x120a30, 0.45f)));
+  img.fillRoundedRect({0, 0}, {390, 262}, 28,
+                      Fill::linear({0, 0}, {0, 262}, {{0, hexColor(0xffd45a)}, {1, hexColor(0xc77a12)}}));
+  img.fillRoundedRect({7, 7}, {383, 255}, 22,
+                      Fill::linear({0, 0}, {0, 255}, {{0, hexColor(0x5a3fb0)}, {1, hexColor(0x2f2170)}}));
+  img.fillRoundedRect({24, 18}, {366, 58}, 20, Fill(hexColor(0xffffff, 0.10f)));
+  img.fillCircle({195, 128}, 62, Fill::radial({195, 128}, 62, {{0, hexColor(0xfff3b0, 0.55f)}, {1, hexColor(0xfff3b0, 0)}}));
+  return img;
+}
+
+Sprite uiSprite(Engine& e, const std::string& key, Image (*draw)()) {
+  return e.renderer().makeSprite(cachedArt(key, draw), {1, 1});
+}
+
+// ---------------------------------------------------------------- pieces
+
+/// Draws the UiImage of its object at the transform's position, read as a logical screen
+/// point: the flying copies are moved by their transform, like any other object.
+class ScreenPointPlacement : public Component {
+ public:
+  void awake() override { place(); }
+  void lateUpdate() override { place(); }
+
+ private:
+  void place() {
+    auto* image = gameObject()->getComponent<UiImage>();
+    if (!image) return;
+    Vec2 screen = engine().screenSize();
+    image->anchor = {0, 0};
+    image->offset = transform().position().xy() * (1 / uiScale(screen));
+  }
+};
+
+GameObject* uiObject(Engine& e, const char* name, GameObject* parent = nullptr) {
+  return e.createObject(name, parent);
+}
+
+UiImage* addImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size) {
+  auto* img = o->addComponent<UiImage>();
+  img->sprite = sprite;
+  img->anchor = anchor;
+  img->offset = offset;
+  img->size = size;
+  return img;
+}
+
+UiText* addText(Engine& e, const char* name, GameObject* parent, const std::string& text, Vec2 anchor,
+                Vec2 offset, float fontSize, Color color, TextAlignment::Align align) {
+  auto* t = uiObject(e, name, parent)->addComponent<UiText>();
+  t->text = text;
+  t->anchor = anchor;
+  t->offset = offset;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->align = align;
+  t->bold = true;
+  return t;
+}
+
+void buildScoreSlider(Engine& e, GameController& gc) {
+  GameObject* o = uiObject(e, "SliderGame");
+  auto* slider = o->addComponent<UiSlider>();
+  slider->background = uiSprite(e, "hudSliderTrack", sliderTrack);
+  slider->fill = uiSprite(e, "hudSliderFill", sliderFill);
+  slider->anchor = kTop;
+  slider->offset = kSliderOffset;
+  slider->size = kSliderSize;
+  slider->fillSize = kSliderFill;
+  gc.sliderGame = slider;
+  gc.fillRectSlider = o;
+
+  StarAnims stars = starAnimations(e.renderer());
+  const float evenly[] = {0.4f, 0.7f, 1.0f};
+  for (size_t i = 0; i < gc.starTargetList.size(); ++i) {
+    GameObject* s = uiObject(e, ("StarTarget" + std::to_string(i)).c_str());
+    addImage(s, stars.sprite, kTop, {slider->fillPointAt(evenly[i]).x, kBandMiddle + 1}, kStarSize);
+    s->addComponent<SkeletonAnimation>();
+    auto* star = s->addComponent<StarChallenge>();
+    star->onSp = stars.onSp;
+    star->offSp = stars.offSp;
+    star->runningSp = stars.runningSp;
+    gc.starTargetList[i] = star;
+  }
+}
+
+TargetDragon* targetFace(Engine& e, const char* name, GameObject* parent, const Sprite& sprite,
+                         const TargetAnims& anims) {
+  GameObject* o = uiObject(e, name, parent);
+  addImage(o, sprite, kTopRight, kTargetOffset, kTargetSize);
+  o->addComponent<SkeletonAnimation>();
+  auto* face = o->addComponent<TargetDragon>();
+  face->normal = anims.normal;
+  face->getItem = anims.getItem;
+  return face;
+}
+
+void buildTargetIcon(Engine& e, GameController& gc) {
+  GameObject* o = uiObject(e, "TargetIcon");
+  // The copies fly to the icon's transform, so it sits where the faces are drawn.
+  Vec2 at = uiPoint(e.screenSize(), kTopRight, kTargetOffset);
+  o->transform.localPosition = {at.x, at.y, 0};
+  auto* icon = o->addComponent<TargetIcon>();
+  TargetAnims anims = targetAnimations(e.renderer());
+  icon->babyDragon = targetFace(e, "TargetBaby", o, anims.babyIcon, anims);
+  icon->dadDragon = targetFace(e, "TargetDad", o, anims.dadIcon, anims);
+  icon->dadDragon->gameObject()->setActive(false);
+  gc.targetIcon = icon;
+  gc.txtTargetCount = addText(e, "TxtTargetCount", nullptr, "", kTopRight, kTargetTextOffset, 28, kHudText,
+                              TextAlignment::Left);
+}
+
+void buildCompliment(Engine& e, GameController& gc) {
+  GameObject* o = uiObject(e, "Compliment");
+  ComplimentAnims words = complimentAnimations(e.renderer());
+  // No sprite: the word shows once its clip plays.
+  addImage(o, Sprite{}, kCentre, kComplimentOffset, words.size);
+  o->addComponent<SkeletonAnimation>();
+  auto* compliment = o->addComponent<Compliment>();
+  compliment->great = words.great;
+  compliment->nice = words.nice;
+  compliment->perfect = words.perfect;
+  o->setActive(false);
+  gc.complimentView = compliment;
+}
+
+GameObject* goalPicture(Engine& e, const char* name, GameObject* card, bool dad, const std::string& wording) {
+  GameObject* o = uiObject(e, name, card);
+  Sprite picture = e.renderer().makeSprite(drawFlyingDragon(dad, 0, 256), {1, 1});
+  addImage(uiObject(e, "Picture", o), picture, kCentre, kCardOffset + Vec2{0, -8}, {140, 140});
+  addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{0, -100}, 27, kCardText, TextAlignment::Center);
+  return o;
+}
+
+void buildGoalCard(Engine& e, GameController& gc) {
+  GameObject* card = uiObject(e, "TutView");
+  addImage(uiObject(e, "Card", card), uiSprite(e, "hudGoalCard", cardPanel), kCentre, kCardOffset, kCardSize);
+  addText(e, "Title", card, "YOUR GOAL", kCentre, kCardOffset + Vec2{0, 97}, 26, hexColor(0xffd45a),
+          TextAlignment::Center);
+  auto* tut = card->addComponent<TutView>();
+  tut->babyDragon = goalPicture(e, "GoalBaby", card, false, "Free all the baby dragons!");
+  tut->dadDragon = goalPicture(e, "GoalDad", card, true, "Free the dad dragon!");
+  tut->dadDragon->setActive(false);
+  card->setActive(false);
+  gc.tutView = card;
+  gc.tutV = tut;
+}
+
+ObjectTemplate flyingCopy(const char* name, Sprite sprite, AnimationRef flap) {
+  return ObjectTemplate(name, [name, sprite, flap](Engine& e) {
+    GameObject* o = e.createObject(name);
+    o->addComponent<DragonUIBaby>();
+    GameObject* graphic = e.createObject("Graphic", o);
+    addImage(graphic, sprite, {0, 0}, {}, kFlyingCopySize);
+    graphic->addComponent<ScreenPointPlacement>();
+    graphic->addComponent<SkeletonAnimation>()->setAnimation(0, flap, true);
+    return o;
+  });
+}
+
+// Progress 0..1 to a fraction of the way; each starts at 0 and ends at 1. The first one
+// (the height) climbs steadily; the others bend the sideways path.
+std::vector<AnimationCurve> flightCurves() {
+  return {
+      AnimationCurve::easeInOut(0, 0, 1, 1),
+      AnimationCurve::smooth({{0, 0}, {0.35f, -0.22f}, {1, 1}}),
+      AnimationCurve::smooth({{0, 0}, {0.6f, 1.18f}, {1, 1}}),
+      AnimationCurve::smooth({{0, 0}, {0.3f, 0.55f}, {1, 1}}),
+  };
+}
+
+}  // namespace
+
+void buildHudContent(Engine& e, GameController& gc) {
+  buildScoreSlider(e, gc);
+  buildTargetIcon(e, gc);
+  buildCompliment(e, gc);
+  buildGoalCard(e, gc);
+}
+
+void addDragonCopies(Engine& e, StaticSpriteGame& registry) {
+  FlyingCopyAnims anims = flyingCopyAnimations(e.renderer());
+  registry.dragonBabyUIPrefab = flyingCopy("DragonUIBaby", anims.baby, anims.fly);
+  registry.dadDragonUIPrefab = flyingCopy("DragonUIDad", anims.dad, anims.flyDad);
+  registry.animationC = flightCurves();
+}
+
+}  // namespace bh::content

@@ -21,10 +21,10 @@ struct StarAnims {
 };
 StarAnims starAnimations(Renderer& renderer);
 
-/// The compliment word. Every clip shows its word (one frame each) with a pop and a
-/// shimmer, 1.5 s, holding its last pose; the game scales the object itself.
+/// The compliment word. Every clip shows its word (its only frame) with a pop and a
+/// shimmer, 1.45 s, holding its last pose; the game scales the object itself. Leave the
+/// UiImage's sprite empty: nothing shows until a word plays.
 struct ComplimentAnims {
-  Sprite sprite;              // an empty canvas of the words' size
   Vec2 size;                  // reference pixels for the UiImage (all words share it)
   AnimationRef great;         // "Great!"
   AnimationRef nice;          // "Nice!"
@@ -60,7 +60,7 @@ FlyingCopyAnims flyingCopyAnimations(Renderer& renderer);
 
 /// Pieces of a shot ball's trail: looping sparkles and flames, all on one small canvas.
 struct TrailAnims {
-  Sprite sprite;                        // an empty canvas; each clip sets its frame
+  Sprite sprite;                        // no texture, the pieces' world size: a piece shows once its clip starts
   std::vector<AnimationRef> aniRefList; // "trailSpark", "trailFlame", "trailGlow", "trailStar"
 };
 TrailAnims trailAnimations(Renderer& renderer);

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Image.h"
+
+namespace bh::content {
+
+/// Colours of a word of bubble lettering.
+struct LetterColours {
+  Color top, middle, bottom;  // the fill's gradient, top of the letters down
+  Color outline;
+};
+
+/// A word in bold, rounded, outlined lettering with a gloss and a drop shadow, letters
+/// bouncing a little up and down; capPx is the capital height in pixels. Knows the
+/// letters of the game's words (G N P a c e f i r t !) and the space; others are gaps.
+Image drawLettering(std::string_view word, const LetterColours& colours, float capPx);
+
+}  // namespace bh::content

@@ -53,6 +53,19 @@ bool startsWith(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
 
+/// Calls f with each piece of text between separators, in order, until f returns false.
+template <class F>
+bool forEachPiece(std::string_view text, char separator, F&& f) {
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find(separator, pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (!f(text.substr(pos, end - pos))) return false;
+    pos = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
@@ -67,48 +80,51 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
     return result;
   };
 
+  struct Keyword {
+    std::string_view prefix, removed, name;
+    const std::function<void(int)>& apply;
+  };
+  const Keyword keywords[] = {{"MODE ", "MODE", "MODE", onMode}, {"LIMIT ", "LIMIT ", "LIMIT", onLimit}};
+
   int row = 0;
   int lineNumber = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+  std::string problem;
+  forEachPiece(text, '\n', [&](std::string_view line) {
     ++lineNumber;
-    if (line.empty()) continue;
-
-    if (startsWith(line, "MODE ")) {
-      std::optional<int> v = parseInteger(trim(removeAll(line, "MODE")));
-      if (!v) return fail(lineNumber, "the MODE value is not a whole number");
-      if (onMode) onMode(*v);
-      continue;
+    if (line.empty()) return true;
+    for (const Keyword& k : keywords) {
+      if (!startsWith(line, k.prefix)) continue;
+      std::optional<int> v = parseInteger(trim(removeAll(line, k.removed)));
+      if (!v) {
+        problem = "the " + std::string(k.name) + " value is not a whole number";
+        return false;
+      }
+      if (k.apply) k.apply(*v);
+      return true;
     }
-    if (startsWith(line, "LIMIT ")) {
-      std::optional<int> v = parseInteger(trim(removeAll(line, "LIMIT ")));
-      if (!v) return fail(lineNumber, "the LIMIT value is not a whole number");
-      if (onLimit) onLimit(*v);
-      continue;
+    if (row >= rows) {
+      problem = "more grid lines than the " + std::to_string(rows) + " rows of a level";
+      return false;
     }
-
-    if (row >= rows) return fail(lineNumber, "more grid lines than the " + std::to_string(rows) + " rows of a level");
     int column = 0;
-    size_t p = 0;
-    while (p <= line.size()) {
-      size_t blank = line.find(' ', p);
-      if (blank == std::string_view::npos) blank = line.size();
-      std::string_view piece = line.substr(p, blank - p);
-      p = blank + 1;
-      if (piece.empty()) continue;
-      if (column >= columns)
-        return fail(lineNumber, "more than " + std::to_string(columns) + " cells on a grid line");
-      if (piece.front() < '0' || piece.front() > '9')
-        return fail(lineNumber, "cell " + std::to_string(column + 1) + " does not begin with a digit");
+    bool ok = forEachPiece(line, ' ', [&](std::string_view piece) {
+      if (piece.empty()) return true;
+      if (column >= columns) {
+        problem = "more than " + std::to_string(columns) + " cells on a grid line";
+        return false;
+      }
+      if (piece.front() < '0' || piece.front() > '9') {
+        problem = "cell " + std::to_string(column + 1) + " does not begin with a digit";
+        return false;
+      }
       result.table[static_cast<size_t>(row)][static_cast<size_t>(column)] = piece.front() - '0';
       ++column;
-    }
+      return true;
+    });
     ++row;
-  }
+    return ok;
+  });
+  if (!problem.empty()) return fail(lineNumber, std::move(problem));
   result.ok = true;
   return result;
 }

@@ -60,17 +60,19 @@ LetterColours wordColours(int i) {
   }
 }
 
+Image lettering(int i) {
+  return cachedArt("anim.word" + std::to_string(i), [i] { return drawLettering(kWords[i], wordColours(i), kWordCapPx); });
+}
+
 Image wordCanvas(int i) {
-  return cachedArt("anim.word" + std::to_string(i), [i] {
-    Image words[3];
+  return cachedArt("anim.canvas" + std::to_string(i), [i] {
     int w = 0, h = 0;
     for (int k = 0; k < 3; ++k) {
-      words[k] = drawLettering(kWords[k], wordColours(k), kWordCapPx);
-      w = std::max(w, words[k].width());
-      h = std::max(h, words[k].height());
+      w = std::max(w, lettering(k).width());
+      h = std::max(h, lettering(k).height());
     }
-    Image canvas(w, h);
-    canvas.draw(words[i], (w - words[i].width()) / 2, (h - words[i].height()) / 2);
+    Image word = lettering(i), canvas(w, h);
+    canvas.draw(word, (w - word.width()) / 2, (h - word.height()) / 2);
     return canvas;
   });
 }

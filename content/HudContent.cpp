@@ -194,7 +194,7 @@ GameObject* goalPicture(Engine& e, const char* name, GameObject* card, bool dad,
   GameObject* o = uiObject(e, name, card);
   Sprite picture = e.renderer().makeSprite(drawFlyingDragon(dad, 0, 256), {1, 1});
   addImage(uiObject(e, "Picture", o), picture, kCentre, kCardOffset + Vec2{0, -8}, {140, 140});
-  addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{0, -100}, 27, kCardText, TextAlignment::Center);
+  addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{0, -100}, 24, kCardText, TextAlignment::Center);
   return o;
 }
 

@@ -3,35 +3,22 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "board/BabyDragon.h"
+#include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
-#include "helpers/SimRun.h"
+#include "level/LevelFixture.h"
 #include "level/GameController.h"
+#include "level/TargetIcon.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiText.h"
 
 using testjson::Value;
 
-namespace {
-
-bool played(const Value& dump, const std::string& source) {
-  for (const Value& s : dump["sounds"].a)
-    if (s.s == source) return true;
-  return false;
-}
-
-struct LevelFixture : ::testing::Test {
-  bh::sim::Simulator sim{[] {
-    bh::sim::SimOptions o;
-    o.assets = testsim::testAssets();
-    return o;
-  }()};
-  testsim::Run run(const std::string& script) { return testsim::run(sim, script); }
-  bh::GameController& gc() { return *bh::GameController::Instance; }
-};
-
-}  // namespace
+using testlevel::LevelFixture;
+using testlevel::played;
 
 TEST_F(LevelFixture, emptyStoreStartsWithTenCoinsAndOneOfEachSpecialBall) {
   auto r = run("level 2\nframes 1\ndump\n");
@@ -122,4 +109,102 @@ TEST_F(LevelFixture, lastTargetFreedWins) {
   gc().updateTargetCount(1);
   EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
   EXPECT_EQ(gc().txtTargetCount->text, "2/2");
+}
+
+namespace {
+
+struct PanelCase {
+  const char* name;
+  void (bh::GameController::*tap)();
+  bh::Ref<bh::GameObject> bh::GameController::*view;
+};
+
+const PanelCase kPanels[] = {{"settings", &bh::GameController::tapSettingBt, &bh::GameController::settingView},
+                             {"shop", &bh::GameController::tapShopBt, &bh::GameController::shopView}};
+
+struct PanelFixture : LevelFixture {
+  /// Stands in for the panel the button opens.
+  bh::GameObject* givePanel(const PanelCase& p) {
+    bh::GameObject* panel = sim.engine().createObject(std::string(p.name) + "Panel");
+    panel->setActive(false);
+    gc().*p.view = panel;
+    return panel;
+  }
+  /// Taps the button; true when this tap opened the panel. A refused tap only clicks.
+  bool tap(const PanelCase& p, bh::GameObject* panel) {
+    run("dump\n");
+    bool wasOpen = panel->activeSelf();
+    (gc().*p.tap)();
+    Value d = run("wait 0.25\ndump\n").last();
+    EXPECT_TRUE(played(d, "audioClick")) << p.name;
+    bool opened = !wasOpen && panel->activeSelf();
+    EXPECT_EQ(opened, played(d, "audioFire")) << p.name << ": the swoosh follows an opening";
+    if (opened) EXPECT_EQ(gc().currentGameState, bh::GAME_SETTING_SHOP) << p.name;
+    return opened;
+  }
+  /// What the panel does when it closes.
+  void closePanel(bh::GameObject* panel) {
+    panel->setActive(false);
+    gc().currentGameState = bh::GAME_PLAYING;
+  }
+};
+
+}  // namespace
+
+TEST_F(PanelFixture, panelsOpenOnlyWhilePlayingAndNothingResolves) {
+  ASSERT_TRUE(run("level 51\nframes 1\n").ok);
+  gc().cancelInvoke("showTut");  // its sound would pass for the swoosh
+  for (const PanelCase& p : kPanels) EXPECT_FALSE(tap(p, givePanel(p))) << p.name << " while the board settles";
+
+  playLevel(51);
+  for (const PanelCase& p : kPanels) {
+    bh::GameObject* panel = givePanel(p);
+    bh::MatrixCore::Instance->waitForAnimation = true;
+    EXPECT_FALSE(tap(p, panel)) << p.name << " during a shot";
+    bh::MatrixCore::Instance->waitForAnimation = false;
+
+    bh::Ref<bh::GameObject> copy = sim.engine().instantiate(
+        bh::StaticSpriteGame::Instance->dragonBabyUIPrefab, {100, 100, 0}, 0, gc().targetIcon->gameObject());
+    EXPECT_FALSE(tap(p, panel)) << p.name << " while a freed dragon flies";
+    sim.engine().destroy(copy.get());
+
+    bh::BabyDragon* dragon = sim.engine().findObjectOfType<bh::BabyDragon>();
+    ASSERT_NE(dragon, nullptr);
+    int layer = dragon->gameObject()->layer;
+    dragon->gameObject()->layer = sim.engine().physics().layer("FallingBall");
+    EXPECT_FALSE(tap(p, panel)) << p.name << " while a freed dragon falls";
+    dragon->gameObject()->layer = layer;
+
+    EXPECT_TRUE(tap(p, panel)) << p.name;
+    for (const PanelCase& other : kPanels)
+      EXPECT_FALSE(tap(other, givePanel(other))) << other.name << " while the " << p.name << " panel is open";
+    closePanel(panel);
+  }
+}
+
+// Every dragon counts: any one of several may be the one still falling.
+TEST_F(PanelFixture, anyFallingDragonKeepsThePanelsShut) {
+  playLevel(51);
+  bh::GameObject* panel = givePanel(kPanels[0]);
+  auto dragons = sim.engine().findObjectsOfType<bh::BabyDragon>();
+  ASSERT_EQ(dragons.size(), 2u);
+  for (bh::BabyDragon* falling : dragons) {
+    int layer = falling->gameObject()->layer;
+    falling->gameObject()->layer = sim.engine().physics().layer("FallingBall");
+    EXPECT_FALSE(tap(kPanels[0], panel));
+    falling->gameObject()->layer = layer;
+  }
+}
+
+TEST_F(LevelFixture, classicWinDropsEveryBallRoundWinLeavesTheCluster) {
+  playLevel(51);
+  gc().win();
+  EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
+  EXPECT_EQ(run("dump\n").last()["grid"].size(), 0u) << "every attached ball falls";
+
+  playLevel(52);
+  size_t before = run("dump\n").last()["grid"].size();
+  ASSERT_GT(before, 0u);
+  gc().win();
+  EXPECT_EQ(run("dump\n").last()["grid"].size(), before);
 }

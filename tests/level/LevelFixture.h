@@ -1,0 +1,35 @@
+#pragma once
+// A level run in the simulator on the test levels, for the level controller's suites.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "helpers/SimRun.h"
+#include "level/GameController.h"
+
+namespace testlevel {
+
+/// Whether a dump lists the sound source among the sounds played since the last dump.
+inline bool played(const testjson::Value& dump, const std::string& source) {
+  for (const testjson::Value& s : dump["sounds"].a)
+    if (s.s == source) return true;
+  return false;
+}
+
+struct LevelFixture : ::testing::Test {
+  bh::sim::Simulator sim{[] {
+    bh::sim::SimOptions o;
+    o.assets = testsim::testAssets();
+    return o;
+  }()};
+  testsim::Run run(const std::string& script) { return testsim::run(sim, script); }
+  bh::GameController& gc() { return *bh::GameController::Instance; }
+  /// Sounds played since the last look.
+  testjson::Value sounds() { return run("dump\n").last(); }
+  void playLevel(int level) {
+    auto r = run("level " + std::to_string(level) + "\nuntil ready\ndump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+  }
+};
+
+}  // namespace testlevel

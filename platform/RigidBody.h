@@ -12,10 +12,11 @@ enum class BodyType { Static, Kinematic, Dynamic };
 enum class ForceMode { Force, Impulse };
 
 /// The physics body of its object; the object's colliders belong to it. At most one per
-/// object. The body follows its Transform: moving the transform in code moves (teleports)
-/// the body before the next step or query; after a step a moving body writes its world
-/// position back. Bodies never rotate under physics (a ball must not spin): their
-/// rotation is always the Transform's.
+/// object; a new one is dynamic with gravity scale 1 and mass 1. The body follows its
+/// Transform: moving the transform in code moves (teleports) the body before the next
+/// step, keeping its velocity; after a step a moving body writes its world position back.
+/// Bodies never rotate under physics (a ball must not spin): their rotation is always
+/// the Transform's. Box2D caps speed at 2 world units per step (100 per second at 0.02 s).
 class RigidBody : public Component {
  public:
   ~RigidBody() override;

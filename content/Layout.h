@@ -29,6 +29,13 @@ inline constexpr Vec2 kBottomBorderSize{14.0f, 0.6f};
 // Shooter area.
 inline constexpr Vec3 kGunPosition{-0.245f, -7.8f, 0};
 inline constexpr float kBoundImpossibleLine = -6.6f;
+// Where the gun holds its loaded and its waiting ball (gun-local, the gun's own numbers).
+inline constexpr Vec2 kFirePos{0, 1};
+inline constexpr Vec2 kSecondBallPos{0.79f, -0.63f};
+inline constexpr Vec2 kGunBodySize{1.9f, 1.9f};
+inline constexpr Vec2 kGunSeatSize{1.15f, 1.15f};
+inline constexpr Vec2 kFireGlowSize{1.7f, 1.7f};
+inline constexpr float kAimDotSize = 0.3f;
 
 // Balls and cells.
 inline constexpr float kBallSize = 0.98f;
@@ -36,7 +43,9 @@ inline constexpr float kCellColliderRadius = 0.49f;
 inline constexpr Vec2 kBallBoxColliderSize{0.86f, 0.86f};
 inline constexpr float kBallCircleColliderRadius = 0.42f;
 inline constexpr float kBallMass = 1.0f;
-inline constexpr float kBallForce = 1000.0f;
+// A shot leaves at force × 0.02 s / mass = 30 units per second: the view's height in
+// about two thirds of a second.
+inline constexpr float kBallForce = 1500.0f;
 inline constexpr float kDadDragonScale = 1.6f;
 
 // HUD (reference pixels of the 540x960 view, anchors in 0..1).

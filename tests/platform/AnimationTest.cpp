@@ -104,9 +104,14 @@ TEST_F(AnimFixture, queueOnABusyTrackNeverStartsInThePast) {
   anim->setAnimation(0, clip("long", 10), false);
   seconds(2);
   TrackEntry* next = anim->addAnimation(0, clip("next", 1), false, 0.3f);
+  anim->addAnimation(0, clip("after", 1), false, 0.3f);
   seconds(kFrame);
-  EXPECT_EQ(currentName(), "next");
+  ASSERT_EQ(currentName(), "next");
   EXPECT_NEAR(next->trackTime(), kFrame, 1e-4) << "starts now, from its beginning";
+  seconds(0.2f);
+  EXPECT_EQ(currentName(), "next") << "and the one after it counts from now too";
+  seconds(0.15f);
+  EXPECT_EQ(currentName(), "after");
 }
 
 TEST_F(AnimFixture, speedScalesPlayButNotDelays) {

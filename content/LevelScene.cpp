@@ -1,4 +1,5 @@
 #include "board/MatrixCore.h"
+#include "content/BoardContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
 #include "content/Layout.h"
@@ -148,6 +149,7 @@ void buildLevelScene(Engine& e) {
   auto* gc = controller->addComponent<GameController>();
   gc->BgSp = background;
   buildHud(e, *gc);
+  buildPlayContent(e, *gc);
 }
 
 }  // namespace bh::content

@@ -2,6 +2,7 @@
 #include "board/Ball.h"
 #include "board/Box.h"
 #include "board/StaticSpriteGame.h"
+#include "content/BoardContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
 #include "content/Layout.h"
@@ -74,6 +75,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
   for (int kind = 0; kind <= 7; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
   registry->boxPrefab = cellTemplate();
   addDragonCopies(e, *registry);
+  addBoardTemplates(e, *registry);
   for (const Image& bg : drawBackgrounds())
     registry->bgListSp.push_back(e.renderer().makeSprite(bg, backgroundWorldSize()));
   return o;

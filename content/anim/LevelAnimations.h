@@ -1,6 +1,6 @@
 #pragma once
-// The level's animations, drawn in code. Each family is made once per renderer's
-// texture set (the clips and images are cached per process; sprites are cheap).
+// The level's animations, drawn in code. Images are drawn once per process; each call
+// makes the sprites for its renderer and fresh clips (both cheap).
 #include <vector>
 
 #include "platform/Animation.h"

@@ -208,3 +208,38 @@ TEST_F(LevelFixture, classicWinDropsEveryBallRoundWinLeavesTheCluster) {
   gc().win();
   EXPECT_EQ(run("dump\n").last()["grid"].size(), before);
 }
+
+TEST_F(LevelFixture, releaseFiresOnlyWhilePlayingAndNoShotResolves) {
+  ASSERT_TRUE(run("level 51\nframes 1\n").ok);
+  int shots = gc().fireTurnLeft;
+  run("shoot -0.245 0\n");
+  EXPECT_EQ(gc().fireTurnLeft, shots) << "the board still settles";
+
+  playLevel(51);
+  ASSERT_TRUE(gc().gun);
+  ASSERT_TRUE(run("until ready\nwait 0.6\n").ok);
+  bh::MatrixCore::Instance->waitForAnimation = true;
+  run("shoot -0.245 0\n");
+  EXPECT_EQ(gc().fireTurnLeft, shots) << "a shot still resolves";
+  bh::MatrixCore::Instance->waitForAnimation = false;
+
+  run("shoot -0.245 0\n");
+  EXPECT_EQ(gc().fireTurnLeft, shots - 1);
+}
+
+TEST_F(LevelFixture, winFiresTheShotsLeftThenOpensTheWinPanel) {
+  playLevel(52);
+  ASSERT_TRUE(run("wait 0.6\n").ok);
+  bh::GameObject* panel = sim.engine().createObject("WinPanel");
+  panel->setActive(false);
+  gc().winPanel = panel;
+  gc().fireTurnLeft = 3;
+  gc().win();
+  auto r = run("wait 0.2\ndump\n");
+  EXPECT_LT(gc().fireTurnLeft, 3) << "the bonus shots begin at once";
+  EXPECT_FALSE(panel->activeSelf());
+  r = run("wait 1.2\ndump\n");
+  EXPECT_EQ(gc().fireTurnLeft, 0);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(played(r.last(), "audioWin"));
+}

@@ -10,6 +10,8 @@
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
 #include "level/GameController.h"
+#include "shooter/DrawLine.h"
+#include "shooter/Gunn.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -75,6 +77,32 @@ void writeStore(JsonWriter& j, const Store& store) {
   j.endObject();
 }
 
+void writeBall(JsonWriter& j, const char* name, const Ref<Ball>& ball) {
+  j.key(name);
+  if (!ball) {
+    j.value(std::string_view("none"));
+    return;
+  }
+  j.beginObject()
+      .key("ballType").value(ball->ballType)
+      .key("specialType").value(static_cast<int>(ball->specialType))
+      .endObject();
+}
+
+void writeShooter(JsonWriter& j, const GameController* gc) {
+  const Gunn* gun = gc ? gc->gun.get() : nullptr;
+  if (!gun) return;
+  j.key("gun").beginObject().key("readyToFire").value(gun->readyToFire);
+  writeBall(j, "fireBall", gun->fireBall);
+  writeBall(j, "secondBall", gun->secondBall);
+  j.endObject();
+  const DrawLine* line = gun->drawLine.get();
+  if (!line) return;
+  j.key("aimLine").beginObject().key("draw").value(line->draw).key("waypoints").beginArray();
+  for (Vec2 p : DrawLine::waypoints) j.beginArray().value(p.x).value(p.y).endArray();
+  j.endArray().endObject();
+}
+
 int ballsInCells(const MatrixCore* board) {
   int n = 0;
   if (!board) return 0;
@@ -106,7 +134,8 @@ bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
   for (int i = 0; i <= limit; ++i) {
     GameController* gc = GameController::Instance.get();
     MatrixCore* board = MatrixCore::Instance.get();
-    if (gc && board && gc->currentGameState == GAME_PLAYING &&
+    bool gunReady = gc && (!gc->gun || gc->gun->readyToFire);
+    if (gc && board && gunReady && gc->currentGameState == GAME_PLAYING &&
         board->currentMatrixState == MATRIX_COMPLETED_UPDATE)
       return true;
     step(1);
@@ -326,6 +355,7 @@ std::string Simulator::dump() {
     j.key("ballCount").value(ballsInCells(board));
     j.key("loadFailure").value(board->loadFailure());
   }
+  writeShooter(j, gc);
   writeGrid(j, board);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();

@@ -6,11 +6,15 @@
 
 namespace bh {
 
-void StarChallenge::awake() { skeleton_ = gameObject()->getComponent<SkeletonAnimation>(); }
+void StarChallenge::awake() { findSkeleton(); }
+
+// A star on a panel that has not been shown yet has had no awake, and may be set already.
+void StarChallenge::findSkeleton() {
+  if (!skeleton_) skeleton_ = gameObject()->getComponent<SkeletonAnimation>();
+}
 
 void StarChallenge::setOn(bool b) {
-  // Until awake (an inactive star) the graphic is looked up here.
-  if (!skeleton_) skeleton_ = gameObject()->getComponent<SkeletonAnimation>();
+  findSkeleton();
   if (b && isOn) {
     if (skeleton_) skeleton_->setAnimation(0, onSp, false);
   } else if (b) {

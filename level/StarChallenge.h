@@ -23,6 +23,8 @@ class StarChallenge : public Component {
   void setOn(bool b);
 
  private:
+  void findSkeleton();
+
   SkeletonAnimation* skeleton_ = nullptr;
 };
 

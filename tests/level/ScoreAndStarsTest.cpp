@@ -154,3 +154,16 @@ TEST_F(LevelFixture, setOnPlaysTheLightingOnlyForAnUnlitStar) {
   EXPECT_FALSE(s.isOn);
   EXPECT_EQ(playing(s), s.offSp);
 }
+
+// The win panel and the map set their stars before the stars have ever been shown.
+TEST_F(LevelFixture, starSetBeforeItIsShownShowsLitOnceShown) {
+  playLevel(50);
+  bh::GameObject* o = sim.engine().createObject("PanelStar");
+  o->setActive(false);
+  o->addComponent<bh::SkeletonAnimation>();
+  auto* s = o->addComponent<bh::StarChallenge>();
+  s->runningSp = star(gc(), 0).runningSp;
+  s->setOn(true);
+  o->setActive(true);
+  EXPECT_EQ(playing(*s), s->runningSp);
+}

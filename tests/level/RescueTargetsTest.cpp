@@ -166,3 +166,27 @@ TEST_F(RescueFixture, goalCardShowsHalfASecondInAndHidesItself) {
   run("press 0 0\n");
   EXPECT_FALSE(gc().tutView->activeSelf()) << "a press puts the card away";
 }
+
+// Level 53: a shot beside the two balls in row 0 clears them and frees the dragon hanging
+// below; it breaks out, its copy flies to the icon, and only then is the level won.
+TEST_F(RescueFixture, aShotThatFreesTheLastDragonWinsWhenItsCopyArrives) {
+  playLevel(53);
+  bh::GameObject* settings = engine().createObject("SettingsPanel");
+  settings->setActive(false);
+  gc().settingView = settings;
+  auto r = run("shoot -3.43 8.23\nwait 1\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_TRUE(played(r.last(), "audioFreeBabyDragon"));
+  EXPECT_EQ(r.last()["grid"].size(), 0u);
+  EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING);
+  gc().tapSettingBt();
+  EXPECT_FALSE(settings->activeSelf()) << "a freed dragon is on its way";
+
+  r = run("wait 2\ndump\n");
+  EXPECT_EQ(r.last()["targetMissionCount"].i(), 1);
+  EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
+  EXPECT_TRUE(played(r.last(), "audioGotDragon"));
+  r = run("wait 2\ndump\n");
+  EXPECT_EQ(r.last()["fireTurnLeft"].i(), 0);
+  EXPECT_TRUE(played(r.last(), "audioWin"));
+}

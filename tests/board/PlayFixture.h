@@ -19,7 +19,7 @@ namespace playtest {
 
 class Play : public ::testing::Test {
  protected:
-  /// Loads the level and runs until the gun is ready to fire.
+  /// Loads the level and runs until the gun is ready to fire at its full size.
   void start(int level, uint32_t seed = 1) {
     bh::sim::SimOptions options;
     options.assets = testsim::testAssets();
@@ -27,7 +27,8 @@ class Play : public ::testing::Test {
     sim = std::make_unique<bh::sim::Simulator>(options);
     command("level " + std::to_string(level));
     command("until ready");
-    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire; }, 5)) << "the gun never became ready";
+    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && gun()->transform().localScale.x == 1; }, 5))
+        << "the gun never became ready";
   }
 
   void command(const std::string& line) {

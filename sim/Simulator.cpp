@@ -9,7 +9,11 @@
 #include "board/Box.h"
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
+#include "level/Compliment.h"
+#include "level/DragonUIBaby.h"
 #include "level/GameController.h"
+#include "level/StarChallenge.h"
+#include "platform/UiSlider.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "platform/Audio.h"
@@ -103,6 +107,19 @@ void writeShooter(JsonWriter& j, const GameController* gc) {
   j.endArray().endObject();
 }
 
+void writeScoreHud(JsonWriter& j, const GameController* gc, const Engine& engine) {
+  if (!gc) return;
+  j.key("starsLit").beginArray();
+  for (const Ref<StarChallenge>& star : gc->starTargetList) j.value(star && star->isOn);
+  j.endArray();
+  j.key("sliderValue").value(gc->sliderGame ? gc->sliderGame->value() : 0.0f);
+  const Compliment* c = gc->complimentView.get();
+  j.key("complimentShowing").value(c && c->isRunning);
+  j.key("complimentType").value(c ? static_cast<int>(c->currentType) : -1);
+  j.key("flyingCopies").value(static_cast<int>(engine.findObjectsOfType<DragonUIBaby>().size()));
+  j.key("tutViewActive").value(gc->tutView && gc->tutView->activeInHierarchy());
+}
+
 int ballsInCells(const MatrixCore* board) {
   int n = 0;
   if (!board) return 0;
@@ -144,7 +161,8 @@ bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
   return false;
 }
 
-// Nothing of the last shot is still resolving: no shot lock, nothing falling, no board sequence.
+// Nothing of the last shot is still resolving: no shot lock, nothing falling or flying, no
+// board sequence.
 bool Simulator::untilIdle(float timeoutSeconds, std::string* error) {
   auto idle = [this] {
     MatrixCore* board = MatrixCore::Instance.get();
@@ -152,7 +170,7 @@ bool Simulator::untilIdle(float timeoutSeconds, std::string* error) {
     if (board->waitForAnimation || engine_->runningSequences(board) > 0) return false;
     for (Ball* ball : engine_->findObjectsOfType<Ball>())
       if (ball->currentBallState == BALL_FALLING || ball->isExploded) return false;
-    return true;
+    return engine_->findObjectsOfType<DragonUIBaby>().empty();
   };
   int limit = static_cast<int>(timeoutSeconds / kFrame);
   for (int i = 0; i <= limit; ++i) {
@@ -341,6 +359,7 @@ std::string Simulator::dump() {
     j.key("score").value(gc->score);
     j.key("starCount").value(gc->starCount);
     j.key("bonusCoin").value(gc->bonusCoin);
+    writeScoreHud(j, gc, *engine_);
   }
   if (board) {
     Vec3 p = board->transform().position();

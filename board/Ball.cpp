@@ -28,9 +28,9 @@ MatrixCore* board() { return MatrixCore::Instance.get(); }
 GameController* controller() { return GameController::Instance.get(); }
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 
-// Past this radius no cell can be reached; only a board with no free cell next to a ball
-// gets here.
-constexpr float kCellSearchLimit = 30.0f;
+// A shot rests against a ball or the top border, so a free cell touching the grid lies
+// within two cells of it; only a board with no such cell searches this far.
+constexpr float kCellSearchLimit = 5.0f;
 
 void drawOnTop(GameObject& o, int order) {
   if (auto* r = o.getComponent<RendererComponent>()) {

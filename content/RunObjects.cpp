@@ -47,6 +47,8 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
     box->setSize(layout::kBallBoxColliderSize);
     auto* circle = o->addComponent<CircleCollider>();
     circle->setRadius(layout::kBallCircleColliderRadius);
+    // A ball starts at rest: its flight collider wakes disabled, so it never enters the world.
+    circle->setEnabled(false);
     auto* ball = o->addComponent<Ball>();
     ball->force = layout::kBallForce;
     ball->ballType = kind;

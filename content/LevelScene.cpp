@@ -3,6 +3,7 @@
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
 #include "content/Layout.h"
+#include "content/ResultContent.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/Camera.h"
@@ -150,6 +151,7 @@ void buildLevelScene(Engine& e) {
   gc->BgSp = background;
   buildHud(e, *gc);
   buildPlayContent(e, *gc);
+  buildResultOverlays(e, *gc);
 }
 
 }  // namespace bh::content

@@ -1,6 +1,7 @@
 #include "sim/Simulator.h"
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "platform/UiSlider.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
+#include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -136,6 +138,11 @@ Simulator::Simulator(SimOptions options) {
   config.assetRoot = options.assets;
   config.seed = options.seed;
   config.store = openStore(options.store);
+  if (options.offscreen) {
+    std::string error;
+    config.renderBackend = makeOffscreenBackend(540, 960, &error);
+    if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
+  }
   engine_ = std::make_unique<Engine>(std::move(config));
   content::installGame(*engine_);
 }
@@ -330,6 +337,10 @@ bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err
   }
   out_ = nullptr;
   return true;
+}
+
+bool Simulator::screenshot(const std::string& pngPath, std::string* error) {
+  return renderOffscreenFrames(*engine_, 1, pngPath, error);
 }
 
 std::string Simulator::dump() {

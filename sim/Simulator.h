@@ -18,6 +18,8 @@ struct SimOptions {
   uint32_t seed = 1;
   /// A store file, or ":memory:".
   std::string store = ":memory:";
+  /// Draw into an offscreen surface instead of the null back end (for screenshots).
+  bool offscreen = false;
 };
 
 /// Runs the real scenes headless at exactly 1/60 s a frame, driven by script commands.
@@ -33,6 +35,8 @@ class Simulator {
   bool runScript(std::istream& in, std::ostream& out, std::ostream& err);
   /// The state of the run as one JSON object.
   std::string dump();
+  /// Renders one more frame and writes it as PNG; needs the offscreen option.
+  bool screenshot(const std::string& pngPath, std::string* error);
   Engine& engine() { return *engine_; }
 
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -197,6 +197,7 @@ void Ball::stopTheBall() {
   boxPair = cell;
   transform().localPosition = cell->transform().localPosition;
   cell->ballAttached = this;
+  b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
 }
 
@@ -284,6 +285,44 @@ Sequence Ball::corRotineExplode() {
   Ref<Ball> self(this);
   co_await waitSeconds(0.3f);
   if (self) self->exploseSingle();
+}
+
+Sequence Ball::PlayHitAnimCor() {
+  if (ballType == 6 || !boxPair) co_return;
+  // The sequence runs on the board: the ball may be gone after any wait.
+  Ref<Ball> self(this);
+  Vec3 here = transform().localPosition;
+  Vec3 hit = newBallPos;
+  float d = distance(here, hit);
+  if (!(d > 0)) co_return;
+  forceHit = forceHit + 1 / d;
+  Vec3 target = here + (here - hit) * (forceHit / 10 / d);
+  newBallPos = target;
+  Vec3 home = boxPair->transform().localPosition;
+  float speed = forceHit * 10;
+  bool pushed = !std::isnan(target.x) && !std::isnan(target.y);
+  auto stillRipples = [&] { return pushed && self->currentBallState == BALL_NORMAL; };
+
+  double startTime = engine().time().time;
+  float progress = 0;
+  while (progress < 1 && stillRipples()) {
+    progress = static_cast<float>(engine().time().time - startTime) * speed;
+    transform().localPosition = home + (target - home) * std::min(progress, 1.0f);
+    co_await endOfFrame();
+    if (!self) co_return;
+  }
+  if (stillRipples()) {
+    Vec3 from = transform().localPosition;
+    startTime = engine().time().time;
+    progress = 0;
+    while (progress < 1 && stillRipples()) {
+      progress = static_cast<float>(engine().time().time - startTime) * speed;
+      transform().localPosition = from + (home - from) * std::min(progress, 1.0f);
+      co_await endOfFrame();
+      if (!self) co_return;
+    }
+  }
+  if (currentBallState == BALL_NORMAL) transform().localPosition = home;
 }
 
 bool Ball::CheckBallCrossedBorder() {

@@ -42,6 +42,8 @@ class Ball : public Component {
   Vec3 newBallPos;
   float forceHit = 0;
   int32_t counter = 0;
+  /// The ball's running hit sequence on the board, 0 when none was started.
+  SequenceId hitSequence = 0;
 
   void awake() override;
   void fixedUpdate() override;
@@ -66,6 +68,9 @@ class Ball : public Component {
   Sequence corRotineExplode();
   /// Explodes the ball when its centre has been pushed onto a wall or the top border.
   bool CheckBallCrossedBorder();
+  /// The impact ripple of one ball: pushed away from newBallPos by forceHit / 10 and
+  /// back to its cell. Runs on the board.
+  Sequence PlayHitAnimCor();
 
  private:
   void removeAllMovingFromBall();

@@ -1,12 +1,17 @@
 #include "board/MatrixCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/Ball.h"
 #include "board/Box.h"
+#include "board/LockLevelRounded.h"
 #include "board/StaticSpriteGame.h"
 #include "level/GameController.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
 
 namespace bh {
 
@@ -61,7 +66,10 @@ void MatrixCore::ProcessGameDataFromString(const std::string& mapText) {
   LevelFileParser parser;
   parser.rows = SUM_ROW;
   parser.columns = SUM_COL;
-  parser.onMode = [](int mode) { GameController::currentLevel.gameMode = static_cast<GAME_MODE>(mode); };
+  parser.onMode = [this](int mode) {
+    GameController::currentLevel.gameMode = static_cast<GAME_MODE>(mode);
+    if (LockLevelRounded* lock = roundLock()) lock->setEnabled(mode != 0);
+  };
   parser.onLimit = [](int limit) {
     if (GameController* gc = GameController::Instance.get()) {
       gc->fireTurnLeft = limit;
@@ -156,7 +164,10 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
     listBallTypePossible.push_back(kind);
   if (kind == 5 || kind == 6)
     if (GameController* gc = GameController::Instance.get()) gc->targetMission += 1;
-  if (kind == 6) parentDragon = cell;
+  if (kind == 6) {
+    parentDragon = cell;
+    if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
+  }
 
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
   if (!sprites || kind >= static_cast<int32_t>(sprites->ballPrefabs.size())) return;
@@ -267,10 +278,31 @@ bool MatrixCore::touchesBall(const Box& box) const {
 
 // ---------------------------------------------------------------- match and clear
 
+LockLevelRounded* MatrixCore::roundLock() const {
+  return container ? container->getComponent<LockLevelRounded>() : nullptr;
+}
+
+void MatrixCore::rorateWithRoundLV(Box& box) {
+  if (classicMode()) return;
+  if (LockLevelRounded* lock = roundLock()) lock->Rotate(box);
+}
+
 void MatrixCore::startDestroy(Box& box) {
   Ball* ball = box.ballAttached.get();
   if (!ball) return;
-  if (ball->specialType == SPECIAL_NONE) startDestroyNormalColorBall(box);
+  switch (ball->specialType) {
+    case SPECIAL_NONE:
+      startDestroyNormalColorBall(box);
+      break;
+    case SPECIAL_LIGHTNING:
+      startDestroyLighning(box);
+      break;
+    case SPECIAL_BOOM:
+      startDestroyBoom(box);
+      break;
+    case SPECIAL_FIRE:
+      break;
+  }
 }
 
 void MatrixCore::startDestroyNormalColorBall(Box& box) {
@@ -305,11 +337,62 @@ void MatrixCore::findAllAroundSameColor(Box& boxStart) {
   }
 }
 
+void MatrixCore::listForClear(Box* cell, int32_t wave) {
+  if (!cell || !cell->ballAttached) return;
+  cell->ballAttached->distanceLevelDestroy = wave;
+  listDestroyBall.push_back(cell->ballAttached);
+}
+
+// Classic: the ball's row and the row above it. Round: a band of the screen from 0.5
+// below the ball to 1.5 above it, whatever the turn has done to the rows.
+void MatrixCore::startDestroyLighning(Box& box) {
+  listDestroyBall.clear();
+  if (classicMode()) {
+    int row = box.locationIndex.x;
+    for (int i = 0; i < SUM_COL; ++i) {
+      listForClear(boxMatrix[static_cast<size_t>(row)][static_cast<size_t>(i)].get(), 0);
+      if (row >= 1) listForClear(boxMatrix[static_cast<size_t>(row - 1)][static_cast<size_t>(i)].get(), 0);
+    }
+  } else {
+    float band = box.transform().position().y + 0.5f;
+    for (const auto& line : boxMatrix)
+      for (const Ref<Box>& cell : line)
+        if (cell && cell->ballAttached && std::fabs(cell->transform().position().y - band) <= 1.0f)
+          listForClear(cell.get(), 0);
+  }
+  startBouncing(box);
+}
+
+// The bomb, then the ring of cells touching it, then the ring two steps out; an empty
+// inner ring lets the outer one go off first.
+void MatrixCore::startDestroyBoom(Box& box) {
+  listDestroyBall.clear();
+  clearMarks();
+  mark(box);
+  listForClear(&box, 0);
+  int32_t wave = 1;
+  Vec2 centre = box.transform().position().xy();
+  for (float radius : {0.7f, 1.7f}) {
+    bool added = false;
+    for (Collider* c : engine().physics().overlapCircle(centre, radius)) {
+      if (!c->gameObject()->compareTag("Box")) continue;
+      Box* cell = c->gameObject()->getComponent<Box>();
+      if (!cell || !cell->ballAttached || marked(*cell)) continue;
+      mark(*cell);
+      listForClear(cell, wave);
+      added = true;
+    }
+    if (added) wave += 1;
+  }
+  startBouncing(box);
+}
+
 void MatrixCore::startBouncing(Box& box) {
   Ball* ball = box.ballAttached.get();
   counterHitFBS = 0;
   listHitBox.assign(1, &box);
   listHitForce.assign(1, 0.5f);
+  PlayHitAnim(box.transform().localPosition, *ball, 0.5f);
   float waveDelay = ball->specialType == SPECIAL_BOOM ? 0.1f : 0.03f;
   if (ball->specialType == SPECIAL_NONE && listDestroyBall.size() < 3) {
     checkGameOver();
@@ -357,6 +440,46 @@ Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
     if (GameController* gc = GameController::Instance.get())
       gc->showCompliment(complimentFor(cleared > 4 ? cleared : fallen), special);
   waitForAnimation = false;
+}
+
+// ---------------------------------------------------------------- impact ripple
+
+// Breadth first from the hit cell through balls of every kind; each ring is pushed 0.1
+// weaker than the one inside it. The strength stays single precision on purpose: the
+// fifth ring is reached with the float remainder of 0.1 - 0.1.
+void MatrixCore::PlayHitAnim(Vec3 newBallPos, Ball& ball, float force) {
+  clearMarks();
+  for (const Ref<Box>& listed : listHitBox)
+    if (listed) mark(*listed);
+  Ball* current = &ball;
+  float f = force;
+  while (true) {
+    f = f - 0.1f;
+    if (f <= 0) return;
+    if (Box* home = current->boxPair.get())
+      forEachNeighbour(*home, [&](Box& cell) {
+        Ball* other = cell.ballAttached.get();
+        if (!other || marked(cell) || other == current || other->currentBallState != BALL_NORMAL) return;
+        pushForHit(cell, newBallPos, f);
+      });
+    counterHitFBS += 1;
+    if (counterHitFBS >= static_cast<int32_t>(listHitBox.size())) return;
+    Box* next = listHitBox[static_cast<size_t>(counterHitFBS)].get();
+    current = next ? next->ballAttached.get() : nullptr;
+    if (!current) return;
+    f = listHitForce[static_cast<size_t>(counterHitFBS)];
+  }
+}
+
+void MatrixCore::pushForHit(Box& cell, Vec3 hitPoint, float force) {
+  Ball& ball = *cell.ballAttached;
+  mark(cell);
+  ball.newBallPos = hitPoint;
+  ball.forceHit = force;
+  stopSequence(ball.hitSequence);
+  ball.hitSequence = startSequence(ball.PlayHitAnimCor());
+  listHitBox.push_back(&cell);
+  listHitForce.push_back(force);
 }
 
 // ---------------------------------------------------------------- floating clusters

@@ -14,6 +14,7 @@ namespace bh {
 class Ball;
 class Box;
 class GameObject;
+class LockLevelRounded;
 
 enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 
@@ -60,6 +61,8 @@ class MatrixCore : public Component {
   /// The file number a level plays (levels past the last file wrap into an upper range).
   int32_t fileNumberForLevel(int32_t level) const;
 
+  /// Round mode: turns the cluster for the shot that came to rest in the cell.
+  void rorateWithRoundLV(Box& box);
   /// Decides what the shot resting in the cell clears and plays it out.
   void startDestroy(Box& box);
   /// Drops every ball no longer linked to the anchor (row 0, or the dad dragon) and
@@ -86,7 +89,13 @@ class MatrixCore : public Component {
   void calcuNewPosMatrix();
   void startDestroyNormalColorBall(Box& box);
   void findAllAroundSameColor(Box& boxStart);
+  void startDestroyLighning(Box& box);
+  void startDestroyBoom(Box& box);
+  void listForClear(Box* cell, int32_t wave);
   void startBouncing(Box& box);
+  void PlayHitAnim(Vec3 newBallPos, Ball& ball, float force);
+  void pushForHit(Box& cell, Vec3 hitPoint, float force);
+  LockLevelRounded* roundLock() const;
   Sequence startExploseBall(Ref<Ball> ball, float timeDelay);
   void aloneFuction_FindBallNearBall(Box& boxStart);
   void freeDadDragon();

@@ -10,10 +10,11 @@ class StaticSpriteGame;
 
 namespace bh::content {
 
-/// Registers the explosion effect and the trail piece, and gives the dragon ball
+/// Registers the explosion and lightning effects and the trail piece, and gives the dragon ball
 /// templates (kinds 5 and 6) their break-out animation and rescue rule.
 void addBoardTemplates(Engine& engine, StaticSpriteGame& registry);
-/// Gives the scene's bottom border its catch rule and builds the shooter, linked to gc.
+/// Gives the scene's bottom border its catch rule and the board's container its round-mode
+/// wheel (off until a level file asks for round mode), and builds the shooter, linked to gc.
 void buildPlayContent(Engine& engine, GameController& gc);
 
 }  // namespace bh::content

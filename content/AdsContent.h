@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/AdNetwork.h"
+#include "platform/Image.h"
+
+namespace bh {
+class Engine;
+}
+
+namespace bh::content {
+
+/// Both ad managers' objects, their networks set up from the ad settings under the asset
+/// root. The first call makes the managers; in a later scene the copies remove
+/// themselves and the first ones stay in charge. Without usable settings ads stay off.
+void buildAdManagers(Engine& engine);
+
+/// The house ad both networks serve: the game advertising itself.
+AdCreative houseCreative(Engine& engine);
+/// The house card's picture: bubbles over a baby dragon in its ball, px × px.
+Image drawHouseAdPicture(int px);
+/// The banner's icon: the baby dragon ball on a rounded tile, px × px.
+Image drawHouseAdIcon(int px);
+
+}  // namespace bh::content

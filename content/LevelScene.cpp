@@ -1,4 +1,5 @@
 #include "board/MatrixCore.h"
+#include "content/BagContent.h"
 #include "content/BoardContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
@@ -151,6 +152,7 @@ void buildLevelScene(Engine& e) {
   gc->BgSp = background;
   buildHud(e, *gc);
   buildPlayContent(e, *gc);
+  buildSpecialBallBag(e, *gc);
   buildResultOverlays(e, *gc);
 }
 

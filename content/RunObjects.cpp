@@ -2,6 +2,7 @@
 #include "board/Ball.h"
 #include "board/Box.h"
 #include "board/StaticSpriteGame.h"
+#include "content/BagContent.h"
 #include "content/BoardContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
@@ -75,6 +76,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
   GameObject* o = e.createObject("StaticSpriteGame");
   auto* registry = o->addComponent<StaticSpriteGame>();
   for (int kind = 0; kind <= 7; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
+  addSpecialBallTemplates(e, *registry);
   registry->boxPrefab = cellTemplate();
   addDragonCopies(e, *registry);
   addBoardTemplates(e, *registry);

@@ -20,6 +20,7 @@
 #include "platform/UiSlider.h"
 #include "platform/UiText.h"
 #include "shooter/Gunn.h"
+#include "shooter/ShopDragonController.h"
 
 namespace bh {
 
@@ -118,6 +119,7 @@ void GameController::updateTurnCount(int32_t bonus) {
 
 void GameController::win() {
   currentGameState = GAME_WIN;
+  if (shopController) shopController->closeShop();
   switch (currentLevel.gameMode) {
     case GAME_CLASSIC:
       if (MatrixCore* b = board()) b->setFallingAllBall();
@@ -164,6 +166,7 @@ void GameController::loadGame() {
   lightningBall_Quantity = store.getInt(KEY_COUNT_THUNDER_BALL, 1);
   fireBall_Quantity = store.getInt(KEY_COUNT_FIRE_BALL, 1);
   bombBall_Quantity = store.getInt(KEY_COUNT_BOMB_BALL, 1);
+  if (shopController) shopController->resetView();
   sumCoin = store.getInt(KEY_COIN, 10);
   updateCoin(0);
 }
@@ -264,6 +267,7 @@ void GameController::tapSettingBt() {
 void GameController::tapShopBt() {
   playClick();
   if (shotInProgress() || !isValidToOpenSettingOrShop() || currentGameState != GAME_PLAYING) return;
+  if (shopController) shopController->closeShop();
   currentGameState = GAME_SETTING_SHOP;
   if (shopView) shopView->setActive(true);
   startSequence(playSwooshSound());

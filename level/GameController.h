@@ -15,6 +15,7 @@ namespace bh {
 class Compliment;
 class GameObject;
 class Gunn;
+class ShopDragonController;
 class SpriteRenderer;
 class StarChallenge;
 class TargetIcon;
@@ -51,6 +52,7 @@ class GameController : public Component {
   Ref<GameObject> BgSp;
   Ref<TargetIcon> targetIcon;
   Ref<Gunn> gun;
+  Ref<ShopDragonController> shopController;
   Ref<GameObject> tutView;
   Ref<TutView> tutV;
   Ref<GameObject> settingView;

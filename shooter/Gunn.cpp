@@ -1,6 +1,7 @@
 #include "shooter/Gunn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/SoundManager.h"
 #include "board/Ball.h"
@@ -23,12 +24,21 @@ bool won() {
   GameController* gc = controller();
   return gc && gc->currentGameState == GAME_WIN;
 }
+bool playing() {
+  GameController* gc = controller();
+  return gc && gc->currentGameState == GAME_PLAYING;
+}
 
 void place(Ball& ball, Vec2 local) { ball.transform().localPosition = {local, 0}; }
 
 // The arc from the waiting place out to the right and up into the fire position.
 AnimationCurve arc(float from, float middle, float to) {
   return AnimationCurve::smooth({{0, from}, {0.5f, middle}, {1, to}});
+}
+
+// The loop of the swapped-out ball round the left and under the gun into the waiting place.
+AnimationCurve loopUnder(float from, float left, float low, float under, float to) {
+  return AnimationCurve::flat({{0, from}, {0.35f, left}, {0.7f, low}, {0.9f, under}, {1, to}});
 }
 
 }  // namespace
@@ -148,6 +158,64 @@ Sequence Gunn::fireAllBallLeftAfterWin() {
   if (GameController* end = controller()) end->showWinView();
 }
 
+void Gunn::onTap() {
+  if (playing() && readyToFire) startSequence(swapBalls());
+}
+
+Sequence Gunn::swapBalls() {
+  if (!readyToFire || !playing()) return {};
+  return swapBallsTut();
+}
+
+void Gunn::swapBallsForTut() { startSequence(swapBallsTut()); }
+
+Sequence Gunn::swapBallsTut() {
+  // Half a queue has nothing to exchange.
+  if (!fireBall || !secondBall) co_return;
+  if (SoundManager* s = SoundManager::Instance.get()) s->playSwapSound();
+  if (fireBG) fireBG->setActive(false);
+  readyToFire = false;
+
+  AnimationCurve frontX = arc(secondBallPos.x, tempPos1.x, firePos.x);
+  AnimationCurve frontY = arc(secondBallPos.y, tempPos1.y, firePos.y);
+  AnimationCurve backX = loopUnder(firePos.x, -1.1f, -0.771f, 0, secondBallPos.x);
+  AnimationCurve backY = loopUnder(firePos.y, -0.069f, -0.814f, -1.108f, secondBallPos.y);
+  double startTime = engine().time().time;
+  const float speed = 5;
+  distCovered = 0;
+  Ref<Ball> incoming = secondBall;
+  Ref<Ball> outgoing = fireBall;
+  while (distCovered < 1) {
+    distCovered = static_cast<float>(engine().time().time - startTime) * speed;
+    // A win hands the gun to the bonus shots, as it does during a reload.
+    if (won()) co_return;
+    if (incoming) place(*incoming, {frontX.evaluate(distCovered), frontY.evaluate(distCovered)});
+    if (outgoing) place(*outgoing, {backX.evaluate(distCovered), backY.evaluate(distCovered)});
+    if (incoming && distance(incoming->transform().localPosition.xy(), firePos) < 0.2f && fireBG)
+      fireBG->setActive(true);
+    co_await endOfFrame();
+  }
+  readyToFire = true;
+  std::swap(fireBall, secondBall);
+}
+
+void Gunn::chooseSpecialBall(SPECIALBALL_TYPE type) {
+  if (!readyToFire) return;
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (!sprites) return;
+  const ObjectTemplate* prefab = nullptr;
+  switch (type) {
+    case SPECIAL_LIGHTNING: prefab = &sprites->lightningBallPrefabs; break;
+    case SPECIAL_BOOM: prefab = &sprites->boomBallPrefabs; break;
+    case SPECIAL_FIRE: prefab = &sprites->fireBallPrefabs; break;
+    case SPECIAL_NONE: return;
+  }
+  if (!*prefab) return;
+  if (fireBall) engine().destroy(fireBall->gameObject());
+  fireBall = copyIntoGun(*prefab);
+  if (fireBall) place(*fireBall, firePos);
+}
+
 Ref<Ball> Gunn::createNewBall() {
   MatrixCore* b = board();
   if (!b || b->listBallTypePossible.empty()) return nullptr;
@@ -161,15 +229,18 @@ Ref<Ball> Gunn::createNewBallAfterWin() { return createBallOfKind(engine().rando
 Ref<Ball> Gunn::createBallOfKind(int kind) {
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
   if (!sprites || kind < 0 || kind >= static_cast<int>(sprites->ballPrefabs.size())) return nullptr;
-  Ref<Ball> ball = engine().instantiate<Ball>(sprites->ballPrefabs[static_cast<size_t>(kind)],
-                                              transform().position(), 0, gameObject());
+  Ref<Ball> ball = copyIntoGun(sprites->ballPrefabs[static_cast<size_t>(kind)]);
   if (!ball) return nullptr;
-  GameObject* o = ball->gameObject();
-  o->layer = engine().physics().layer("FiredBall");
-  if (auto* r = o->getComponent<RendererComponent>()) {
+  if (auto* r = ball->gameObject()->getComponent<RendererComponent>()) {
     r->sortingLayer = "Gun";
     r->sortingOrder = 5;
   }
+  return ball;
+}
+
+Ref<Ball> Gunn::copyIntoGun(const ObjectTemplate& prefab) {
+  Ref<Ball> ball = engine().instantiate<Ball>(prefab, transform().position(), 0, gameObject());
+  if (ball) ball->gameObject()->layer = engine().physics().layer("FiredBall");
   return ball;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
+#include "board/Ball.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
+#include "platform/Template.h"
 
 namespace bh {
 
-class Ball;
 class DrawLine;
 class GameObject;
 
@@ -33,11 +34,25 @@ class Gunn : public Component {
   /// controller's own sequence.
   Sequence fireAllBallLeftAfterWin();
 
+  /// A tap on the gun swaps its two balls while the level is playing and the gun is ready.
+  void onTap() override;
+  /// Tests again, then swaps the two balls (0.2 s).
+  Sequence swapBalls();
+  /// The swap of the tutorial's animated tap: runs swapBallsTut on the gun.
+  void swapBallsForTut();
+  /// The swap motion without the tests.
+  Sequence swapBallsTut();
+  /// Puts a fresh special ball of that kind at the fire position in place of the loaded
+  /// ball, which is lost; only while the gun is ready.
+  void chooseSpecialBall(SPECIALBALL_TYPE type);
+
  private:
   Sequence boundSecondBallToFireGrounnd();
   Ref<Ball> createNewBall();
   Ref<Ball> createNewBallAfterWin();
   Ref<Ball> createBallOfKind(int kind);
+  /// A copy of the template as a child of the gun, on the gun's physics layer.
+  Ref<Ball> copyIntoGun(const ObjectTemplate& prefab);
   bool keepsColourOnBoard(const Ref<Ball>& ball) const;
 
   Vec2 firePos{0, 1};

@@ -5,7 +5,10 @@
 namespace bh {
 
 GameObject::GameObject(Engine& engine, std::string n)
-    : name(std::move(n)), transform(*this), engine_(engine) {}
+    : name(std::move(n)), transform(*this), engine_(engine) {
+  // Most objects carry a handful of components; one allocation instead of several.
+  components_.reserve(6);
+}
 
 GameObject::~GameObject() = default;
 

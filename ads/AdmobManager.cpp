@@ -28,9 +28,10 @@ void AdmobManager::start() {
   network->initialize([](const InitializationStatus&) {});
   interstitialADS = network->createInterstitial(interstitialUnitId);
   interstitialADS->loadAd(AdRequest{});
-  interstitialADS->onAdClosed.subscribe([self = Ref<AdmobManager>(this)](InterstitialAd& s, const AdEventArgs& a) {
-    if (self) self->HandleOnAdClosed(s, a);
-  });
+  interstitialADS->onAdClosed.subscribe(
+      [self = Ref<AdmobManager>(this)](InterstitialAd& s, const AdEventArgs& a) {
+        if (self) self->HandleOnAdClosed(s, a);
+      });
   RequestBanner();
 }
 

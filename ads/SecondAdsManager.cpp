@@ -43,8 +43,13 @@ void SecondAdsManager::LoadBanner() {
   if (!network) return;
   Ref<SecondAdsManager> self(this);
   network->loadBanner(
-      _adUnitBannerId, [self] { if (self) self->OnBannerLoaded(); },
-      [self](const std::string& message) { if (self) self->OnBannerError(message); });
+      _adUnitBannerId,
+      [self] {
+        if (self) self->OnBannerLoaded();
+      },
+      [self](const std::string& message) {
+        if (self) self->OnBannerError(message);
+      });
 }
 
 void SecondAdsManager::OnBannerLoaded() {
@@ -52,7 +57,9 @@ void SecondAdsManager::OnBannerLoaded() {
   ShowBanner();
 }
 
-void SecondAdsManager::OnBannerError(const std::string& message) { engine().log("Banner Error: " + message); }
+void SecondAdsManager::OnBannerError(const std::string& message) {
+  engine().log("Banner Error: " + message);
+}
 
 void SecondAdsManager::ShowBanner() {
   if (SecondAdSdk* network = sdk.get()) network->showBanner(_adUnitBannerId);

@@ -17,9 +17,10 @@ namespace {
 
 // A four-pointed twinkle.
 void paintSparkle(Image& img, Vec2 c, float r, Color colour) {
-  const Vec2 pts[8] = {c + Vec2{0, -r},        c + Vec2{0.22f * r, -0.22f * r}, c + Vec2{r, 0},
-                       c + Vec2{0.22f * r, 0.22f * r}, c + Vec2{0, r},          c + Vec2{-0.22f * r, 0.22f * r},
-                       c + Vec2{-r, 0},        c + Vec2{-0.22f * r, -0.22f * r}};
+  const Vec2 pts[8] = {c + Vec2{0, -r}, c + Vec2{0.22f * r, -0.22f * r},
+                       c + Vec2{r, 0},  c + Vec2{0.22f * r, 0.22f * r},
+                       c + Vec2{0, r},  c + Vec2{-0.22f * r, 0.22f * r},
+                       c + Vec2{-r, 0}, c + Vec2{-0.22f * r, -0.22f * r}};
   img.fillPolygon(pts, colour);
 }
 
@@ -86,14 +87,17 @@ Image drawHouseAdPicture(int px) {
   return cachedArt("houseAdPicture" + std::to_string(px), [px] {
     const float p = static_cast<float>(px);
     Image img(px, px);
-    img.fillRoundedRect({0, 0}, {p, p}, 0,
-                        Fill::linear({0, 0}, {0, p},
-                                     {{0, hexColor(0x6ec6ff)}, {0.6f, hexColor(0xb8ecff)}, {1, hexColor(0xe6fbff)}}));
+    img.fillRoundedRect(
+        {0, 0}, {p, p}, 0,
+        Fill::linear(
+            {0, 0}, {0, p},
+            {{0, hexColor(0x6ec6ff)}, {0.6f, hexColor(0xb8ecff)}, {1, hexColor(0xe6fbff)}}));
     img.fillEllipse({p * 0.2f, p * 0.55f}, {p * 0.16f, p * 0.05f}, hexColor(0xffffff, 0.75f));
     img.fillEllipse({p * 0.82f, p * 0.47f}, {p * 0.13f, p * 0.04f}, hexColor(0xffffff, 0.7f));
     // A soft hill for the dragon to sit on.
-    img.fillEllipse({p * 0.5f, p * 1.02f}, {p * 0.75f, p * 0.22f},
-                    Fill::linear({0, p * 0.8f}, {0, p}, {{0, hexColor(0x7ed957)}, {1, hexColor(0x3f9a2e)}}));
+    img.fillEllipse(
+        {p * 0.5f, p * 1.02f}, {p * 0.75f, p * 0.22f},
+        Fill::linear({0, p * 0.8f}, {0, p}, {{0, hexColor(0x7ed957)}, {1, hexColor(0x3f9a2e)}}));
     paintBubbleRows(img, p);
     int dragon = static_cast<int>(p * 0.44f);
     img.draw(drawDragonBall(dragon), (px - dragon) / 2, static_cast<int>(p * 0.47f));
@@ -108,8 +112,9 @@ Image drawHouseAdIcon(int px) {
   return cachedArt("houseAdIcon" + std::to_string(px), [px] {
     const float p = static_cast<float>(px);
     Image img(px, px);
-    img.fillRoundedRect({0, 0}, {p, p}, p * 0.22f,
-                        Fill::linear({0, 0}, {0, p}, {{0, hexColor(0x8e6bff)}, {1, hexColor(0x4b2fb0)}}));
+    img.fillRoundedRect(
+        {0, 0}, {p, p}, p * 0.22f,
+        Fill::linear({0, 0}, {0, p}, {{0, hexColor(0x8e6bff)}, {1, hexColor(0x4b2fb0)}}));
     int ball = static_cast<int>(p * 0.8f);
     img.draw(drawDragonBall(ball), (px - ball) / 2, (px - ball) / 2);
     paintSparkle(img, {p * 0.8f, p * 0.2f}, p * 0.08f, hexColor(0xfff59d));

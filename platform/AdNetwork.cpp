@@ -30,9 +30,9 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 0};
-const Color kInk = hexColor(0x2b2b52);
-const Color kSoftInk = hexColor(0x5a5a80);
-const Color kWhite = hexColor(0xffffff);
+constexpr Color kInk = hexColor(0x2b2b52);
+constexpr Color kSoftInk = hexColor(0x5a5a80);
+constexpr Color kWhite = hexColor(0xffffff);
 
 // Screen box of a UI image in logical pixels (origin bottom-left), rotation ignored.
 Rect screenRect(const UiImage& image) {
@@ -84,7 +84,8 @@ const Image& bannerPanelArt() {
 
 const Image& pillArt() {
   static const Image img = roundedPanel(
-      140, 38, 19, Fill::linear({0, 0}, {0, 38}, {{0, hexColor(0x5ad66f)}, {1, hexColor(0x24a244)}}),
+      140, 38, 19,
+      Fill::linear({0, 0}, {0, 38}, {{0, hexColor(0x5ad66f)}, {1, hexColor(0x24a244)}}),
       hexColor(0x1c7f36));
   return img;
 }
@@ -190,8 +191,8 @@ BannerParts buildBannerStrip(AdNetwork& network, std::function<void()> onClose) 
   addImage(*root, "AdBannerAction", chrome(e, pillArt()), kBottom, {half - 92, mid}, {120, 44});
   addText(*root, "AdBannerActionText", c.callToAction, kBottom, {half - 92, mid},
           {20, kWhite, true});
-  addImage(*root, "AdBannerBadge", chrome(e, badgeArt()), kBottom, {-half + 17, kStandardBannerSize.y - 9},
-           {34, 18});
+  addImage(*root, "AdBannerBadge", chrome(e, badgeArt()), kBottom,
+           {-half + 17, kStandardBannerSize.y - 9}, {34, 18});
   addText(*root, "AdBannerBadgeText", "Ad", kBottom, {-half + 17, kStandardBannerSize.y - 9},
           {12, kInk, true});
   UiImage* close = addImage(*root, "BannerClose", chrome(e, closeArt()), kBottom,
@@ -218,7 +219,9 @@ void AdNetwork::requestFill(std::function<void(bool)> done) {
                           [this, done = std::move(done)] { done(!options.noFill); }));
 }
 
-void AdNetwork::nextFrameCall(std::function<void()> fn) { startSequence(callAfter(0, std::move(fn))); }
+void AdNetwork::nextFrameCall(std::function<void()> fn) {
+  startSequence(callAfter(0, std::move(fn)));
+}
 
 GameObject* AdNetwork::showCard(const std::string& label, std::function<void()> onClosed) {
   Engine& e = engine();
@@ -231,18 +234,21 @@ GameObject* AdNetwork::showCard(const std::string& label, std::function<void()> 
     if (*closed) (*closed)();
   };
   const float top = kAdCardSize.y * 0.5f, side = kAdCardSize.x * 0.5f;
-  addImage<ScreenCover>(*root, "AdBackdrop", chrome(e, whiteArt()), kCentre, {}, {}, hexColor(0x0b0b1a, 0.72f));
+  addImage<ScreenCover>(*root, "AdBackdrop", chrome(e, whiteArt()), kCentre, {}, {},
+                        hexColor(0x0b0b1a, 0.72f));
   addImage(*root, "AdCardPanel", chrome(e, cardPanelArt()), kCentre, {}, kAdCardSize);
   addImage(*root, "AdCardPicture", pictureOr(e, creative.picture), kCentre, {0, 125}, {420, 420},
            creative.picture ? kWhite : hexColor(0xd9d6ee));
   addText(*root, "AdCardHeadline", creative.headline, kCentre, {0, -130}, {40, kInk, true});
   addText(*root, "AdCardBody", creative.body, kCentre, {0, -182}, {24, kSoftInk});
-  UiImage* action = addImage(*root, "AdCardAction", chrome(e, pillArt()), kCentre, {0, -272}, {280, 76});
+  UiImage* action =
+      addImage(*root, "AdCardAction", chrome(e, pillArt()), kCentre, {0, -272}, {280, 76});
   makeButton(*action, closeOnce);
   addText(*root, "AdCardActionText", creative.callToAction, kCentre, {0, -272}, {32, kWhite, true});
   addImage(*root, "AdCardBadge", chrome(e, badgeArt()), kCentre, {-side + 50, top - 31}, {76, 34});
   addText(*root, "AdCardBadgeText", label, kCentre, {-side + 50, top - 31}, {20, kInk, true});
-  UiImage* close = addImage(*root, "AdClose", chrome(e, closeArt()), kCentre, {side - 46, top - 46}, {60, 60});
+  UiImage* close =
+      addImage(*root, "AdClose", chrome(e, closeArt()), kCentre, {side - 46, top - 46}, {60, 60});
   makeButton(*close, closeOnce);
   return root;
 }

@@ -82,10 +82,11 @@ class BannerDisplay {
 
   /// A loaded banner appears when visible; one that lost its ad disappears.
   void setLoaded(AdNetwork& network, bool loaded);
+  /// Visible from now on, brought in front of everything drawn so far.
   void show(AdNetwork& network);
+  /// Not visible until the next show; it stays loaded.
   void hide();
   bool loaded() const { return loaded_; }
-  bool visible() const { return visible_; }
   /// The strip is on screen (loaded and visible).
   bool onScreen() const { return static_cast<bool>(strip_); }
 

@@ -23,7 +23,8 @@ std::optional<float> parseSeconds(std::string_view text) {
   std::istringstream in{std::string(text)};
   in.imbue(std::locale::classic());
   float v = 0;
-  if (!(in >> v) || !(in >> std::ws).eof() || !std::isfinite(v) || v < 0 || v > 60) return std::nullopt;
+  if (!(in >> v) || !(in >> std::ws).eof() || !std::isfinite(v) || v < 0 || v > 60)
+    return std::nullopt;
   return v;
 }
 
@@ -39,14 +40,18 @@ std::map<std::string_view, std::string AdSettings::*> requiredKeys() {
 bool setOption(AdSettings& s, std::string_view key, std::string_view value, std::string* error) {
   if (key == "fill_delay_seconds") {
     std::optional<float> v = parseSeconds(value);
-    if (!v) *error = "fill_delay_seconds must be a number of seconds from 0 to 60";
-    else s.network.fillDelaySeconds = *v;
+    if (!v)
+      *error = "fill_delay_seconds must be a number of seconds from 0 to 60";
+    else
+      s.network.fillDelaySeconds = *v;
     return v.has_value();
   }
   if (key == "no_fill") {
     bool ok = value == "0" || value == "1";
-    if (!ok) *error = "no_fill must be 0 or 1";
-    else s.network.noFill = value == "1";
+    if (!ok)
+      *error = "no_fill must be 0 or 1";
+    else
+      s.network.noFill = value == "1";
     return ok;
   }
   *error = "unknown key \"" + std::string(key) + "\"";

@@ -69,7 +69,9 @@ void BannerView::loadEnded(bool filled) {
 
 // ---------------------------------------------------------------- PrimaryAdSdk
 
-PrimaryAdSdk& PrimaryAdSdk::on(Engine& engine) { return findOrMake<PrimaryAdSdk>(engine, "PrimaryAdSdk"); }
+PrimaryAdSdk& PrimaryAdSdk::on(Engine& engine) {
+  return findOrMake<PrimaryAdSdk>(engine, "PrimaryAdSdk");
+}
 
 void PrimaryAdSdk::initialize(std::function<void(const InitializationStatus&)> onComplete) {
   nextFrameCall([this, onComplete = std::move(onComplete)] {

@@ -32,7 +32,9 @@ template <class Sender, class Args>
 class AdEvent {
  public:
   using Handler = std::function<void(Sender&, const Args&)>;
+  /// The handler runs on every later raise.
   void subscribe(Handler handler) { handlers_.push_back(std::move(handler)); }
+  /// Runs the handlers subscribed so far.
   void raise(Sender& sender, const Args& args) {
     // A handler may subscribe another; that one hears the next raise.
     std::vector<Handler> now = handlers_;
@@ -102,6 +104,7 @@ class RewardedAd : public PrimaryAd {
 /// A banner strip at the bottom of the screen; it appears once loaded until hidden.
 class BannerView : public PrimaryAd {
  public:
+  /// Shows the strip, in front of everything, once (or as soon as) it has loaded.
   void show();
   /// Hides the strip; the banner stays loaded.
   void hide();
@@ -135,6 +138,7 @@ class PrimaryAdSdk : public AdNetwork {
   /// Initialisation has answered ready.
   bool initialized() const { return initialized_; }
 
+  /// A new ad of the unit, not yet loaded; the caller owns it.
   std::shared_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId);
   std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
                                            AdPosition position);

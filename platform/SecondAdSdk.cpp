@@ -4,7 +4,9 @@
 
 namespace bh {
 
-SecondAdSdk& SecondAdSdk::on(Engine& engine) { return findOrMake<SecondAdSdk>(engine, "SecondAdSdk"); }
+SecondAdSdk& SecondAdSdk::on(Engine& engine) {
+  return findOrMake<SecondAdSdk>(engine, "SecondAdSdk");
+}
 
 void SecondAdSdk::initialize(const std::string& gameId, bool testMode, bool perPlacementLoad,
                              AdsInitializationListener* listener) {
@@ -15,8 +17,11 @@ void SecondAdSdk::initialize(const std::string& gameId, bool testMode, bool perP
   nextFrameCall([this, valid = !gameId.empty(), listener, listenerLife] {
     initialized_ = initialized_ || valid;
     if (!listenerLife) return;
-    if (valid) listener->onInitializationComplete();
-    else listener->onInitializationFailed(InitializationError::InvalidArgument, "the game id is empty");
+    if (valid)
+      listener->onInitializationComplete();
+    else
+      listener->onInitializationFailed(InitializationError::InvalidArgument,
+                                       "the game id is empty");
   });
 }
 
@@ -54,7 +59,8 @@ void SecondAdSdk::loadBanner(const std::string& placementId, std::function<void(
     });
     return;
   }
-  requestFill([this, placementId, onLoaded = std::move(onLoaded), onError = std::move(onError)](bool filled) {
+  requestFill([this, placementId, onLoaded = std::move(onLoaded),
+               onError = std::move(onError)](bool filled) {
     if (!filled) {
       if (onError) onError("no fill for placement " + placementId);
       return;

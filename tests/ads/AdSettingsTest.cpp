@@ -13,10 +13,11 @@ using bh::test::kTestAdSettings;
 
 TEST(AdSettings, readsEveryKeyWithCommentsBlankLinesAndSpaces) {
   std::string error;
-  auto s = parseAdSettings("# ids\n\n  interstitial_unit=  ca-i \r\nbanner_unit = b\nrewarded_unit = r\n"
-                           "publisher_account = acc\nsecond_game_id = 42\nfill_delay_seconds = 0.25\n"
-                           "no_fill = 1",
-                           &error);
+  auto s = parseAdSettings(
+      "# ids\n\n  interstitial_unit=  ca-i \r\nbanner_unit = b\nrewarded_unit = r\n"
+      "publisher_account = acc\nsecond_game_id = 42\nfill_delay_seconds = 0.25\n"
+      "no_fill = 1",
+      &error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->interstitialUnitId, "ca-i");
   EXPECT_EQ(s->bannerUnitId, "b");
@@ -32,7 +33,8 @@ TEST(AdSettings, readsEveryKeyWithCommentsBlankLinesAndSpaces) {
 }
 
 TEST(AdSettings, refusesMalformedTextNamingTheProblem) {
-  const std::string ids = "interstitial_unit = i\nbanner_unit = b\nrewarded_unit = r\npublisher_account = a\n";
+  const std::string ids =
+      "interstitial_unit = i\nbanner_unit = b\nrewarded_unit = r\npublisher_account = a\n";
   struct Case {
     std::string text, problem;
   } cases[] = {
@@ -41,9 +43,11 @@ TEST(AdSettings, refusesMalformedTextNamingTheProblem) {
       {ids + "second_game_id g\n", "line 5: expected key = value"},
       {ids + "second_game_id = g\nbanner_unit = c\n", "line 6: \"banner_unit\" is set twice"},
       {ids + "second_game_id = g\ncolour = red\n", "line 6: unknown key \"colour\""},
-      {ids + "second_game_id = g\nfill_delay_seconds = soon\n", "line 6: fill_delay_seconds must be"},
+      {ids + "second_game_id = g\nfill_delay_seconds = soon\n",
+       "line 6: fill_delay_seconds must be"},
       {ids + "second_game_id = g\nfill_delay_seconds = -1\n", "line 6: fill_delay_seconds must be"},
-      {ids + "second_game_id = g\nfill_delay_seconds = nan\n", "line 6: fill_delay_seconds must be"},
+      {ids + "second_game_id = g\nfill_delay_seconds = nan\n",
+       "line 6: fill_delay_seconds must be"},
       {ids + "second_game_id = g\nno_fill = yes\n", "line 6: no_fill must be 0 or 1"},
   };
   for (const Case& c : cases) {
@@ -84,7 +88,9 @@ TEST_F(AdsFixture, malformedSettingsFileLeavesAdsOffWithItsProblemLogged) {
   startWithManagers("interstitial_unit = i\n");
   frames();
   seconds(2);
-  EXPECT_EQ(logLinesStartingWith("ads: " + (assets / "ads.cfg").string() + ": banner_unit is missing; ads are off"), 1);
+  EXPECT_EQ(logLinesStartingWith("ads: " + (assets / "ads.cfg").string() +
+                                 ": banner_unit is missing; ads are off"),
+            1);
   EXPECT_FALSE(AdmobManager::Instance->sdk);
   AdmobManager::Instance->showADS();
   EXPECT_FALSE(cardShown());

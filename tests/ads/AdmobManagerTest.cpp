@@ -66,7 +66,8 @@ TEST_F(AdmobManagerTest, closingTheInterstitialRequestsTheNextWhichTheNextCallSh
   Vec2 screen = engine->screenSize();
   bool covered = false;
   for (const DrawItem& item : engine->renderer().lastDrawList().items)
-    covered = covered || (item.screenSpace && item.size == screen && item.position == screen * 0.5f);
+    covered =
+        covered || (item.screenSpace && item.size == screen && item.position == screen * 0.5f);
   EXPECT_TRUE(covered);
 
   touch(screen * 0.5f);
@@ -84,8 +85,9 @@ TEST_F(AdmobManagerTest, closingTheInterstitialRequestsTheNextWhichTheNextCallSh
 }
 
 TEST_F(AdmobManagerTest, failedLoadIsNotRetriedAndShowsNothing) {
-  startWithManagers("interstitial_unit = i\nbanner_unit = b\nrewarded_unit = r\n"
-                    "publisher_account = a\nsecond_game_id = g\nno_fill = 1\n");
+  startWithManagers(
+      "interstitial_unit = i\nbanner_unit = b\nrewarded_unit = r\n"
+      "publisher_account = a\nsecond_game_id = g\nno_fill = 1\n");
   frames();
   seconds(2);
   EXPECT_GE(logLinesStartingWith("ads: primary network had no ad for unit \"i\""), 1);

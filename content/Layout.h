@@ -27,8 +27,9 @@ inline constexpr float kBottomBorderY = -11.0f;
 inline constexpr Vec2 kBottomBorderSize{14.0f, 0.6f};
 
 // Shooter area.
-inline constexpr Vec3 kGunPosition{-0.245f, -7.8f, 0};
-inline constexpr float kBoundImpossibleLine = -6.6f;
+// The shooter sits above the bottom banner strip (1.6 world units high).
+inline constexpr Vec3 kGunPosition{-0.245f, -6.9f, 0};
+inline constexpr float kBoundImpossibleLine = -5.7f;
 // Where the gun holds its loaded and its waiting ball (gun-local, the gun's own numbers).
 inline constexpr Vec2 kFirePos{0, 1};
 inline constexpr Vec2 kSecondBallPos{0.79f, -0.63f};
@@ -50,7 +51,8 @@ inline constexpr float kDadDragonScale = 1.6f;
 
 // HUD (reference pixels of the 540x960 view, anchors in 0..1).
 inline constexpr float kHudBandHeight = 62;
-inline constexpr Vec3 kShotsTextPosition{-0.245f, -9.35f, 0};
-inline constexpr float kShotsTextSize = 0.55f;
+inline constexpr Vec3 kShotsTextPosition{-1.4f, -7.95f, 0};
+inline constexpr Vec2 kShotsBadgeSize{1.2f, 1.2f};
+inline constexpr float kShotsTextSize = 0.45f;
 
 }  // namespace bh::layout

@@ -123,7 +123,7 @@ void buildHud(Engine& e, GameController& gc) {
   GameObject* badge = e.createObject("ShotsBadge");
   badge->transform.localPosition = layout::kShotsTextPosition;
   auto* badgeSprite = badge->addComponent<SpriteRenderer>();
-  badgeSprite->sprite = e.renderer().makeSprite(drawShotsBadge(), {1.5f, 1.5f});
+  badgeSprite->sprite = e.renderer().makeSprite(drawShotsBadge(), layout::kShotsBadgeSize);
   badgeSprite->sortingLayer = "HUD";
   GameObject* shots = e.createObject("TxtTurnFire", badge);
   auto* text = shots->addComponent<TextRenderer>();

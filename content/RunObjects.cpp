@@ -4,6 +4,7 @@
 #include "board/StaticSpriteGame.h"
 #include "content/BagContent.h"
 #include "content/BoardContent.h"
+#include "content/AdsContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
 #include "content/Layout.h"
@@ -88,6 +89,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 void ensureRunObjects(Engine& e) {
   if (!StaticSpriteGame::Instance) buildStaticSpriteGame(e);
   if (!SoundManager::Instance) buildSoundManager(e);
+  buildAdManagers(e);
 }
 
 }  // namespace bh::content

@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "platform/RigidBody.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "shooter/Gunn.h"
@@ -28,10 +29,10 @@ constexpr int kBallPixels = 128;
 
 // Bag layout, beside the gun's numbers in Layout.h. Every icon stays below the aiming
 // line, so tapping one never starts an aim.
-constexpr Vec3 kBagPosition{layout::kGunPosition.x + 3.35f, layout::kGunPosition.y - 0.95f, 0};
-constexpr Vec2 kBagSize{1.6f, 1.6f};
+constexpr Vec3 kBagPosition{layout::kGunPosition.x + 3.35f, layout::kGunPosition.y - 0.8f, 0};
+constexpr Vec2 kBagSize{1.4f, 1.4f};
 constexpr Vec3 kBagItemsClosed{0, 0.1f, 0};
-constexpr Vec3 kBagItemsOpen[] = {{-1.35f, 1.05f, 0}, {0, 1.5f, 0}, {1.35f, 1.05f, 0}};
+constexpr Vec3 kBagItemsOpen[] = {{-1.3f, 1.0f, 0}, {0, 1.4f, 0}, {1.3f, 1.0f, 0}};
 constexpr float kBagItemSize = 0.9f;
 constexpr Vec2 kBagCountOffset{0.3f, -0.3f};
 constexpr float kBagCountSize = 0.42f;
@@ -114,9 +115,15 @@ Image drawBombBall(int px) {
     rays.push_back(spark + Vec2{std::cos(a), std::sin(a)} * d);
   }
   img.fillPolygon(rays, Fill::radial(spark, 0.18f * r, {{0, hexColor(0xffffff)}, {0.4f, hexColor(0xffe14d)}, {1, hexColor(0xff6a00)}}));
-  // A white cross of two blast marks says "this one goes off".
-  img.line(c + Vec2{-0.3f, -0.05f} * r, c + Vec2{0.1f, 0.35f} * r, 0.14f * r, Fill(hexColor(0xffffff, 0.85f)));
-  img.line(c + Vec2{0.1f, -0.05f} * r, c + Vec2{-0.3f, 0.35f} * r, 0.14f * r, Fill(hexColor(0xffffff, 0.85f)));
+  // A burst on the belly says "this one goes off".
+  std::vector<Vec2> burst;
+  for (int i = 0; i < 16; ++i) {
+    float a = -kPi / 2 + i * kPi / 8;
+    float d = (i % 2 ? 0.2f : 0.42f) * r;
+    burst.push_back(c + Vec2{0, 0.1f * r} + Vec2{std::cos(a), std::sin(a)} * d);
+  }
+  img.fillPolygon(burst, Fill::radial(c + Vec2{0, 0.1f * r}, 0.42f * r,
+                                      {{0, hexColor(0xfff6c2)}, {0.45f, hexColor(0xffb02e)}, {1, hexColor(0xe8431c)}}));
   paintShine(img, c, r);
   return img;
 }
@@ -214,9 +221,12 @@ ObjectTemplate specialBall(const ObjectTemplate& plain, const SpecialKind& kind,
     GameObject* o = plain.build(en);
     o->name = name;
     if (auto* r = o->getComponent<SpriteRenderer>()) r->sprite = sprite;
-    // A fire ball burns through what it touches instead of resting against it.
-    if (type == SPECIAL_FIRE)
+    // A fire ball burns through what it touches instead of resting against it. Nothing
+    // settles it on waking, so it also waits in the gun as a static body.
+    if (type == SPECIAL_FIRE) {
       if (auto* box = o->getComponent<BoxCollider>()) box->setTrigger(true);
+      if (auto* body = o->getComponent<RigidBody>()) body->setBodyType(BodyType::Static);
+    }
     if (auto* ball = o->getComponent<Ball>()) ball->specialType = type;
     return o;
   });

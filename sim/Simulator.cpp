@@ -17,12 +17,14 @@
 #include "platform/UiSlider.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
+#include "shooter/ShopDragonController.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
+#include "platform/TextRenderer.h"
 #include "sim/Json.h"
 
 namespace bh::sim {
@@ -339,6 +341,10 @@ bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err
   return true;
 }
 
+namespace {
+void writeBag(JsonWriter& j, const GameController* gc);
+}
+
 bool Simulator::screenshot(const std::string& pngPath, std::string* error) {
   return renderOffscreenFrames(*engine_, 1, pngPath, error);
 }
@@ -386,6 +392,7 @@ std::string Simulator::dump() {
     j.key("loadFailure").value(board->loadFailure());
   }
   writeShooter(j, gc);
+  writeBag(j, gc);
   writeGrid(j, board);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
@@ -394,5 +401,22 @@ std::string Simulator::dump() {
   j.endObject();
   return j.str();
 }
+
+namespace {
+
+// The bag: open or closed, and the three counts as its texts show them.
+void writeBag(JsonWriter& j, const GameController* gc) {
+  const ShopDragonController* bag = gc ? gc->shopController.get() : nullptr;
+  if (!bag) return;
+  auto shown = [](const Ref<TextRenderer>& t) { return t ? t->text : std::string(); };
+  j.key("bag").beginObject()
+      .key("isShowShop").value(bag->isShowShop)
+      .key("textCountBallLightning").value(shown(bag->textCountBallLightning))
+      .key("textCountBallBomb").value(shown(bag->textCountBallBomb))
+      .key("textCountBallFire").value(shown(bag->textCountBallFire))
+      .endObject();
+}
+
+}  // namespace
 
 }  // namespace bh::sim

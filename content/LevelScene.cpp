@@ -3,6 +3,7 @@
 #include "content/BoardContent.h"
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
+#include "content/IntroContent.h"
 #include "content/Layout.h"
 #include "content/ResultContent.h"
 #include "content/art/SceneArt.h"
@@ -153,6 +154,7 @@ void buildLevelScene(Engine& e) {
   buildHud(e, *gc);
   buildPlayContent(e, *gc);
   buildSpecialBallBag(e, *gc);
+  buildIntro(e, *gc);
   buildResultOverlays(e, *gc);
 }
 

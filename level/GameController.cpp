@@ -8,6 +8,7 @@
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
 #include "level/DragonUIBaby.h"
+#include "level/IntroGame.h"
 #include "level/StarChallenge.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
@@ -90,10 +91,15 @@ void GameController::update() {
   // Without a grid there is nothing to play.
   if (!b->loadFailure().empty()) return;
   if (gun) startSequence(gun->initGun());
-  // The level-1 intro runs in GAME_INTRO and ends in finishIntro; until it exists the
-  // level starts at once.
-  currentGameState = GAME_PLAYING;
-  finishIntro();
+  // Only level 1 opens with the intro; a scene without one starts play at once.
+  if (currentLevel.level > 1 || !introGame) {
+    currentGameState = GAME_PLAYING;
+    finishIntro();
+    return;
+  }
+  currentGameState = GAME_INTRO;
+  introGame->gameObject()->setActive(true);
+  startSequence(introGame->startIntroGAme());
 }
 
 void GameController::fire() {
@@ -102,6 +108,7 @@ void GameController::fire() {
 }
 
 void GameController::finishIntro() {
+  if (introGame) introGame->gameObject()->setActive(false);
   currentGameState = GAME_PLAYING;
   updateTurnCount(0);
   if (SoundManager* s = sound())

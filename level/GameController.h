@@ -15,6 +15,7 @@ namespace bh {
 class Compliment;
 class GameObject;
 class Gunn;
+class IntroGame;
 class ShopDragonController;
 class SpriteRenderer;
 class StarChallenge;
@@ -53,6 +54,11 @@ class GameController : public Component {
   Ref<TargetIcon> targetIcon;
   Ref<Gunn> gun;
   Ref<ShopDragonController> shopController;
+  /// The level-1 intro and the tutorial overlays it shows.
+  Ref<IntroGame> introGame;
+  Ref<GameObject> shotAndAim;
+  Ref<GameObject> tapToSwapTip;
+  Ref<GameObject> specialShopTip;
   Ref<GameObject> tutView;
   Ref<TutView> tutV;
   Ref<GameObject> settingView;

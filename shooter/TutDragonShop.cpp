@@ -1,0 +1,38 @@
+#include "shooter/TutDragonShop.h"
+
+#include "audio/SoundManager.h"
+#include "level/GameController.h"
+#include "platform/GameObject.h"
+#include "platform/SkeletonAnimation.h"
+#include "shooter/ShopDragonController.h"
+
+namespace bh {
+
+namespace {
+ShopDragonController* bag() {
+  GameController* gc = GameController::Instance.get();
+  return gc ? gc->shopController.get() : nullptr;
+}
+}  // namespace
+
+void TutDragonShop::awake() {
+  if (!skeletonG) skeletonG = gameObject()->getComponentInChildren<SkeletonAnimation>(true);
+  registerMethod("Close", [this] { Close(); });
+}
+
+void TutDragonShop::start() {
+  if (skeletonG) skeletonG->onEvent([this](const std::string& name) { handleEvent(name); });
+}
+
+void TutDragonShop::handleEvent(const std::string& name) {
+  if (name != tapEvent) return;
+  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
+  if (ShopDragonController* b = bag()) b->showShop();
+  invoke("Close", 1.0f);
+}
+
+void TutDragonShop::Close() {
+  if (ShopDragonController* b = bag()) b->closeShop();
+}
+
+}  // namespace bh

@@ -1,0 +1,26 @@
+#include "shooter/TutSwapBall.h"
+
+#include "audio/SoundManager.h"
+#include "level/GameController.h"
+#include "platform/GameObject.h"
+#include "platform/SkeletonAnimation.h"
+#include "shooter/Gunn.h"
+
+namespace bh {
+
+void TutSwapBall::awake() {
+  if (!skeletonG) skeletonG = gameObject()->getComponentInChildren<SkeletonAnimation>(true);
+}
+
+void TutSwapBall::start() {
+  if (skeletonG) skeletonG->onEvent([this](const std::string& name) { handleEvent(name); });
+}
+
+void TutSwapBall::handleEvent(const std::string& name) {
+  if (name != tapEvent) return;
+  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
+  GameController* gc = GameController::Instance.get();
+  if (gc && gc->gun) gc->gun->swapBallsForTut();
+}
+
+}  // namespace bh

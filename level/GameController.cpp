@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdmobManager.h"
 #include "audio/SoundManager.h"
 #include "board/BabyDragon.h"
 #include "board/MatrixCore.h"
@@ -71,6 +72,7 @@ void GameController::start() {
     if (auto* r = BgSp->getComponent<SpriteRenderer>())
       r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
   currentGameState = GAME_GETSTART;
+  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showBanner();
 }
 
 void GameController::showLoadProblem() {
@@ -150,6 +152,7 @@ void GameController::showWinView() {
     s->playWinSound();
   }
   if (winPanel) winPanel->setActive(true);
+  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showADS();
 }
 
 void GameController::gameOver() {
@@ -166,6 +169,7 @@ Sequence GameController::showGameOverPanel() {
   co_await waitSeconds(2.6f);
   if (newTopPanel) newTopPanel->setActive(true);
   if (gameOverPanel) gameOverPanel->setActive(true);
+  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showADS();
 }
 
 void GameController::loadGame() {

@@ -32,6 +32,12 @@ void GameObject::hierarchyActivityMayHaveChanged(bool wasActive) {
   else engine_.objectDeactivated(this);
 }
 
+bool GameObject::handlesTaps() const {
+  for (auto& c : components_)
+    if ((c->hooks_ & kHookTap) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
 void GameObject::keepAcrossScenes() {
   if (transform.parent()) transform.setParent(nullptr);
   keep_ = true;

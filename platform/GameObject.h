@@ -14,7 +14,12 @@ namespace bh {
 class Engine;
 
 /// Which per-frame hooks a component class overrides; lets the engine skip the rest.
-enum ComponentHooks : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+enum ComponentHooks : uint8_t {
+  kHookUpdate = 1,
+  kHookFixedUpdate = 2,
+  kHookLateUpdate = 4,
+  kHookTap = 8
+};
 
 template <class T>
 constexpr uint8_t componentHooks() {
@@ -22,6 +27,7 @@ constexpr uint8_t componentHooks() {
   if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) h |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onTap), void (Component::*)()>) h |= kHookTap;
   return h;
 }
 
@@ -80,6 +86,8 @@ class GameObject : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Engine& engine() const { return engine_; }
+  /// Some active, enabled component of this object reacts to taps.
+  bool handlesTaps() const;
 
  private:
   friend class Engine;

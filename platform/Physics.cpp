@@ -551,9 +551,13 @@ void Physics::dispatchContacts() {
 }
 
 void Physics::dispatchTap(Vec2 world) {
+  // Grid cells and other passive colliders cover the screen; the tap goes to the
+  // nearest object that listens for taps.
   std::vector<Collider*> hits = overlapPoint(world);
-  if (hits.empty()) return;
-  GameObject* o = hits.front()->gameObject();
+  auto listener = std::find_if(hits.begin(), hits.end(),
+                               [](Collider* c) { return c->gameObject()->handlesTaps(); });
+  if (listener == hits.end()) return;
+  GameObject* o = (*listener)->gameObject();
   size_t n = o->components().size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = o->components()[i].get();

@@ -68,8 +68,8 @@ class Physics {
   /// collider (onTriggerEnter when either is a trigger, else onCollisionEnter). A pair
   /// whose object was destroyed by an earlier handler is skipped.
   void dispatchContacts();
-  /// Raises onTap on the enabled components of the object whose collider under the world
-  /// point has the nearest centre, if any.
+  /// Raises onTap on the enabled components of the nearest object under the world point
+  /// that listens for taps (passive colliders, such as grid cells, let it through).
   void dispatchTap(Vec2 world);
   /// Transforms may have changed: the next query re-reads the poses first.
   void transformsMayHaveMoved();

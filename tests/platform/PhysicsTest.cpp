@@ -453,7 +453,7 @@ TEST_F(PhysicsFixture, bulletMirrorsOffFrictionlessBouncyWalls) {
   }
 }
 
-TEST_F(PhysicsFixture, tapReachesTheNearestActiveColliderOnly) {
+TEST_F(PhysicsFixture, tapReachesTheNearestActiveListenerOnly) {
   GameObject* big = object("big", {0, 0});
   circle(big, 2, true);
   GameObject* small = object("small", {0.5f, 0});
@@ -463,7 +463,12 @@ TEST_F(PhysicsFixture, tapReachesTheNearestActiveColliderOnly) {
   physics.dispatchTap({5, 5});
   small->setActive(false);
   physics.dispatchTap({0.6f, 0});
-  EXPECT_EQ(log, (std::vector<std::string>{"small tap", "big tap", "big tap"}));
+  // A passive collider nearer the point (a grid cell, say) does not swallow the tap.
+  GameObject* cell = engine.createObject("cell");
+  cell->transform.localPosition = {0.6f, 0, 0};
+  cell->addComponent<CircleCollider>()->setTrigger(true);
+  physics.dispatchTap({0.6f, 0});
+  EXPECT_EQ(log, (std::vector<std::string>{"small tap", "big tap", "big tap", "big tap"}));
 }
 
 TEST_F(PhysicsFixture, collidersScaleWithTheirObjectAndGoWithIt) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/Layout.h"
+#include "content/MascotContent.h"
+#include "content/anim/MascotAnimations.h"
 #include "content/sound/SoundContent.h"
+#include "level/GameController.h"
 #include "level/Dragon.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -281,4 +285,58 @@ TEST(DragonWithoutSkeleton, keepsItsStateAndCount) {
   engine.input().press({10, 10});
   engine.frame(1.0f / 60);
   EXPECT_EQ(dragon->currentDragonState, DRA_ANI_IDLE);
+}
+
+// The mascot as the level builds it.
+TEST(MascotContent, givesEachStateItsOwnClipAndLetsTheBodyShowThroughAfterAGesture) {
+  Engine engine;
+  auto* gc = engine.createObject("GameController")->addComponent<GameController>();
+  GameObject* o = content::buildMascot(engine, *gc);
+  auto* dragon = o->getComponent<Dragon>();
+  ASSERT_NE(dragon, nullptr);
+  EXPECT_LT(o->transform.localPosition.x, layout::kGunPosition.x - 2) << "left of the gun";
+
+  struct Field {
+    AnimationRef Dragon::*clip;
+    const char* name;
+    bool gesture;
+  };
+  const Field fields[] = {
+      {&Dragon::sayHello, "sayHello", true}, {&Dragon::sitDown, "sitDown", false},
+      {&Dragon::standUp, "standUp", true},   {&Dragon::stillSit, "stillSit", false},
+      {&Dragon::greeting, "greeting", true}, {&Dragon::sket, "sket", true},
+      {&Dragon::sket2, "sket2", true},       {&Dragon::idle, "idle", false},
+      {&Dragon::smile, "smile", true},       {&Dragon::blink, "blink", true},
+      {&Dragon::fire, "fire", true},         {&Dragon::cool, "cool", true},
+      {&Dragon::move10, "move10", true},     {&Dragon::move5, "move5", true},
+  };
+  for (const Field& f : fields) {
+    const AnimationRef& a = dragon->*f.clip;
+    ASSERT_TRUE(a) << f.name;
+    EXPECT_EQ(a->name(), f.name);
+    Pose end = a->sample(a->duration());
+    if (f.gesture) {
+      EXPECT_EQ(end.frame, -1) << f.name << " ends showing the body loop";
+      EXPECT_NEAR(end.scale.x * end.scale.y, 1, 1e-5) << f.name;
+      EXPECT_NEAR(end.rotation, 0, 1e-5) << f.name;
+    }
+  }
+  EXPECT_LE(dragon->cool->duration(), 0.3f) << "each of the three greetings shows in full";
+  for (const AnimationRef& loop : {dragon->idle, dragon->stillSit}) {
+    Pose a = loop->sample(0), b = loop->sample(loop->duration());
+    EXPECT_EQ(a.frame, b.frame) << loop->name();
+    EXPECT_NEAR(a.scale.y, b.scale.y, 1e-5) << loop->name();
+  }
+
+  auto* skeleton = o->getComponent<SkeletonAnimation>();
+  EXPECT_EQ(nameOf(skeleton->current(0)), "idle") << "the scene starts the greeting";
+  EXPECT_EQ(nameOf(skeleton->current(1)), "sayHello");
+  EXPECT_EQ(dragon->currentDragonState, DRA_ANI_HELLO);
+}
+
+TEST(MascotContent, drawsEveryPoseDifferently) {
+  std::vector<uint64_t> hashes;
+  for (const Image& img : content::mascotDrawings()) hashes.push_back(img.contentHash());
+  std::sort(hashes.begin(), hashes.end());
+  EXPECT_EQ(std::adjacent_find(hashes.begin(), hashes.end()), hashes.end());
 }

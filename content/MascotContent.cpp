@@ -1,0 +1,53 @@
+#include "content/MascotContent.h"
+
+#include "content/Layout.h"
+#include "content/anim/MascotAnimations.h"
+#include "level/Dragon.h"
+#include "level/GameController.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SpriteRenderer.h"
+
+namespace bh::content {
+
+namespace {
+// Standing left of the gun, level with the shots badge and clear of the bottom banner.
+constexpr float kMascotSize = 3.2f;
+constexpr Vec3 kMascotFeet{layout::kGunPosition.x - 3.35f, layout::kGunPosition.y - 0.6f, 0};
+static_assert(kMascotFeet.x - kMascotSize * 0.5f > layout::kWallInnerLeft);
+}  // namespace
+
+GameObject* buildMascot(Engine& e, GameController& gc) {
+  MascotAnims anims = mascotAnimations(e.renderer());
+  GameObject* o = e.createObject("DragonPlayer");
+  o->transform.localPosition = kMascotFeet;
+  auto* renderer = o->addComponent<SpriteRenderer>();
+  renderer->sprite = anims.sprite;
+  renderer->sprite.size = {kMascotSize, kMascotSize};
+  renderer->sortingLayer = "Default";
+  renderer->sortingOrder = 2;
+  auto* skeleton = o->addComponent<SkeletonAnimation>();
+  auto* dragon = o->addComponent<Dragon>();
+  dragon->sayHello = anims.sayHello;
+  dragon->sitDown = anims.sitDown;
+  dragon->standUp = anims.standUp;
+  dragon->stillSit = anims.stillSit;
+  dragon->greeting = anims.greeting;
+  dragon->sket = anims.sket;
+  dragon->sket2 = anims.sket2;
+  dragon->idle = anims.idle;
+  dragon->smile = anims.smile;
+  dragon->blink = anims.blink;
+  dragon->fire = anims.fire;
+  dragon->cool = anims.cool;
+  dragon->move10 = anims.move10;
+  dragon->move5 = anims.move5;
+  // The scene starts the greeting itself; the component plays nothing until told.
+  skeleton->setAnimation(0, anims.idle, true);
+  skeleton->setAnimation(1, anims.sayHello, false);
+  (void)gc;
+  return o;
+}
+
+}  // namespace bh::content

@@ -15,6 +15,7 @@
 #include "platform/SpriteRenderer.h"
 #include "shooter/Gunn.h"
 #include "shooter/LinePoint.h"
+#include "shooter/ShopDragonController.h"
 
 namespace bh {
 
@@ -103,6 +104,7 @@ void DrawLine::update() {
   Vec2 touch = cam->screenToWorld(input.pointer());
   if (input.pressedThisFrame() && mayStartAim(touch)) {
     draw = true;
+    if (ShopDragonController* bag = GameController::Instance->shopController.get()) bag->closeShop();
   } else if (input.releasedThisFrame() || touch.y <= boundImpossibleLine) {
     draw = false;
     HidePoints();

@@ -8,6 +8,7 @@
 
 #include "board/Ball.h"
 #include "board/Box.h"
+#include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
 #include "level/Compliment.h"
@@ -343,6 +344,7 @@ bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err
 
 namespace {
 void writeBag(JsonWriter& j, const GameController* gc);
+void writeRoundAndRipple(JsonWriter& j, const MatrixCore* board);
 }
 
 bool Simulator::screenshot(const std::string& pngPath, std::string* error) {
@@ -394,6 +396,7 @@ std::string Simulator::dump() {
   writeShooter(j, gc);
   writeBag(j, gc);
   writeGrid(j, board);
+  writeRoundAndRipple(j, board);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);
@@ -415,6 +418,35 @@ void writeBag(JsonWriter& j, const GameController* gc) {
       .key("textCountBallBomb").value(shown(bag->textCountBallBomb))
       .key("textCountBallFire").value(shown(bag->textCountBallFire))
       .endObject();
+}
+
+}  // namespace
+
+namespace {
+
+// The round board's turn (degrees counter-clockwise, as the engine keeps rotations) and
+// every ball the impact ripple has pushed off its cell, container-local.
+void writeRoundAndRipple(JsonWriter& j, const MatrixCore* board) {
+  if (!board || !board->container) return;
+  const LockLevelRounded* lock = board->container->getComponent<LockLevelRounded>();
+  j.key("containerRotation").value(board->container->transform.localRotation);
+  j.key("newRot").value(lock ? lock->newRot : 0.0f);
+  j.key("ripple").beginArray();
+  for (const auto& row : board->boxMatrix)
+    for (const Ref<Box>& cell : row) {
+      // The dad dragon hangs on the board, not the container, and is never pushed.
+      if (!cell || !cell->ballAttached || cell->ballAttached->transform().parent() != board->container.get())
+        continue;
+      Vec3 off = cell->ballAttached->transform().localPosition - cell->transform().localPosition;
+      if (off.x == 0 && off.y == 0) continue;
+      j.beginObject()
+          .key("row").value(cell->locationIndex.x)
+          .key("col").value(cell->locationIndex.y)
+          .key("dx").value(off.x)
+          .key("dy").value(off.y)
+          .endObject();
+    }
+  j.endArray();
 }
 
 }  // namespace

@@ -455,12 +455,13 @@ AnimationRef clip(std::string name, float duration, const std::vector<K>& keys, 
 
 constexpr int kRest = -1;  // a gesture's last key: the body loop shows through
 
-// A shake about the feet: alternate tilts every step seconds from `from` to `to`.
-std::vector<K> shake(int frame, float from, float to, float step, float degrees) {
+// A shake about the feet: tilts of lean ± degrees, alternating every step seconds from
+// `from`, back to lean at `to`.
+std::vector<K> shake(int frame, float from, float to, float step, float lean, float degrees) {
   std::vector<K> keys;
   int i = 0;
-  for (float t = from; t < to - 1e-4f; t += step, ++i) keys.push_back({t, frame, {1, 1}, {}, i % 2 ? -degrees : degrees});
-  keys.push_back({to, frame});
+  for (float t = from; t < to - 1e-4f; t += step, ++i) keys.push_back({t, frame, {1, 1}, {}, lean + (i % 2 ? -degrees : degrees)});
+  keys.push_back({to, frame, {1, 1}, {}, lean});
   return keys;
 }
 
@@ -507,8 +508,8 @@ MascotAnims mascotAnimations(Renderer& r) {
                  f);
   a.sket = clip("sket", 1.4f,
                   join({{{0, kScratch}, {0.15f, kScratch, {1, 1}, {}, -6}},
-                        shake(kScratch, 0.3f, 1.0f, 0.1f, -6),
-                        {{1.0f, kScratch, {1, 1}, {}, -5}, {1.25f, kScratch}, {1.4f, kRest}}}),
+                        shake(kScratch, 0.3f, 1.0f, 0.08f, -6, 1.5f),
+                        {{1.25f, kScratch}, {1.4f, kRest}}}),
                   f);
   a.sket2 = clip("sket2", 1.6f,
                  {{0, kYawn},
@@ -562,12 +563,12 @@ MascotAnims mascotAnimations(Renderer& r) {
                     f);
   a.move10 = clip("move10", 1.6f,
                     join({{{0, kSign10, {0.9f, 1.1f}}, {0.15f, kSign10, {1.06f, 0.95f}, {}, 0, Ease::Out}, {0.3f, kSign10}},
-                          shake(kSign10, 0.5f, 1.3f, 0.2f, 3),
+                          shake(kSign10, 0.5f, 1.3f, 0.2f, 0, 3),
                           {{1.55f, kSign10}, {1.6f, kRest}}}),
                     f);
   a.move5 = clip("move5", 1.8f,
                    join({{{0, kSign5, {0.9f, 1.1f}}, {0.12f, kSign5, {1.05f, 0.96f}, {0, 0.04f}, 0, Ease::Out}, {0.24f, kSign5}},
-                         shake(kSign5, 0.34f, 1.5f, 0.1f, 5),
+                         shake(kSign5, 0.34f, 1.5f, 0.1f, 0, 5),
                          {{1.75f, kSign5}, {1.8f, kRest}}}),
                    f);
   a.sitDown = clip("sitDown", 0.5f,

@@ -358,12 +358,14 @@ GameObject* buildShotAndAim(Engine& e, IntroGame& intro) {
 
 // ---------------------------------------------------------------- the two tips
 
-// A world-space hand whose fingertip rests on target, with the ring that spreads from
-// each tap (the hand's clip comes first: it is the tip's animation).
-void buildTapHand(Engine& e, GameObject* tip, Vec2 target, AnimationRef hand, AnimationRef ring, bool loop) {
+// A world-space hand whose fingertip rests on target, turned by degrees about it, with the
+// ring that spreads from each tap (the hand's clip comes first: it is the tip's animation).
+void buildTapHand(Engine& e, GameObject* tip, Vec2 target, float degrees, AnimationRef hand, AnimationRef ring,
+                  bool loop) {
   Renderer& r = e.renderer();
   GameObject* h = e.createObject("Hand", tip);
   h->transform.localPosition = {target, 0};
+  h->transform.localRotation = degrees;
   Sprite handSprite = r.makeSprite(cachedArt("introHand", drawHand), kTipHandSize);
   handSprite.pivot = kFingertip;
   auto* hr = h->addComponent<SpriteRenderer>();
@@ -425,7 +427,7 @@ GameObject* buildSwapTip(Engine& e, GameController& gc) {
   tip->addComponent<TutSwapBall>();
   Vec2 gun = gc.gun ? gc.gun->transform().position().xy() : layout::kGunPosition.xy();
   Vec2 loaded = gun + layout::kFirePos;
-  buildTapHand(e, tip, loaded, tapHandClip("tapGun", kSwapCycle, kSwapTap, 0, 0, {{kSwapTap, "tap"}}),
+  buildTapHand(e, tip, loaded, 0, tapHandClip("tapGun", kSwapCycle, kSwapTap, 0, 0, {{kSwapTap, "tap"}}),
                tapRingClip("tapGunRing", kSwapCycle, kSwapTap), true);
   worldCaption(e, tip, "Tap the gun to swap your balls", {layout::kCameraPosition.x, loaded.y + 1.9f});
   tip->setActive(false);
@@ -437,8 +439,9 @@ GameObject* buildBagTip(Engine& e, GameController& gc) {
   tip->addComponent<TutDragonShop>();
   Vec2 bag = gc.shopController ? gc.shopController->transform().position().xy()
                                : layout::kGunPosition.xy() + Vec2{3.35f, -0.95f};
-  Vec2 target = bag + Vec2{0, 0.15f};
-  buildTapHand(e, tip, target, tapHandClip("tapBag", kBagTipLength, kBagTap, 0.35f, 0.3f, {{kBagTap, "tap"}}),
+  // The bag sits low, by the banner: the hand reaches down to it from above.
+  Vec2 target = bag + Vec2{0, 0.25f};
+  buildTapHand(e, tip, target, 155, tapHandClip("tapBag", kBagTipLength, kBagTap, 0.35f, 0.3f, {{kBagTap, "tap"}}),
                tapRingClip("tapBagRing", kBagTipLength, kBagTap), false);
   worldCaption(e, tip, "Special balls wait in the bag", {layout::kCameraPosition.x + 0.8f, bag.y + 3.4f});
   tip->setActive(false);

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "board/StaticSpriteGame.h"
+#include "level/Dragon.h"
 #include "level/GameController.h"
 #include "level/TargetIcon.h"
 #include "platform/Camera.h"
@@ -20,6 +21,8 @@ void BabyDragon::awake() {
 }
 
 void BabyDragon::freeDragon() {
+  if (GameController* gc = GameController::Instance.get(); gc && gc->dragonPlayer)
+    gc->dragonPlayer->setDragonState(DRAGON_ANI_GREET);
   GameObject* o = gameObject();
   o->layer = engine().physics().layer("FallingBall");
   transform().setParent(nullptr, true);

@@ -10,7 +10,7 @@ namespace bh::content {
 namespace {
 
 void defineSortingLayers(Engine& e) {
-  e.renderer().setSortingLayers({"Background", "Default", "Ball", "Dragon", "Gun", "Effect", "HUD"});
+  e.renderer().setSortingLayers({"Background", "Default", "Ball", "Dragon", "Gun", "Effect", "HUD", "Mask"});
 }
 
 void definePhysicsLayers(Engine& e) {

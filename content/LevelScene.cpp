@@ -5,6 +5,7 @@
 #include "content/HudContent.h"
 #include "content/IntroContent.h"
 #include "content/Layout.h"
+#include "content/MascotContent.h"
 #include "content/ResultContent.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
@@ -153,6 +154,7 @@ void buildLevelScene(Engine& e) {
   gc->BgSp = background;
   buildHud(e, *gc);
   buildPlayContent(e, *gc);
+  buildMascot(e, *gc);
   buildSpecialBallBag(e, *gc);
   buildIntro(e, *gc);
   buildResultOverlays(e, *gc);

@@ -46,7 +46,7 @@ GameObject* buildMascot(Engine& e, GameController& gc) {
   // The scene starts the greeting itself; the component plays nothing until told.
   skeleton->setAnimation(0, anims.idle, true);
   skeleton->setAnimation(1, anims.sayHello, false);
-  (void)gc;
+  gc.dragonPlayer = dragon;
   return o;
 }
 

@@ -14,6 +14,7 @@ namespace bh {
 
 class Compliment;
 class GameObject;
+class Dragon;
 class Gunn;
 class IntroGame;
 class ShopDragonController;
@@ -53,6 +54,7 @@ class GameController : public Component {
   Ref<GameObject> BgSp;
   Ref<TargetIcon> targetIcon;
   Ref<Gunn> gun;
+  Ref<Dragon> dragonPlayer;
   Ref<ShopDragonController> shopController;
   /// The level-1 intro and the tutorial overlays it shows.
   Ref<IntroGame> introGame;

@@ -7,6 +7,7 @@
 #include "board/Ball.h"
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
+#include "level/Dragon.h"
 #include "level/GameController.h"
 #include "platform/Curve.h"
 #include "platform/Engine.h"
@@ -74,6 +75,7 @@ void Gunn::fire() {
   place(*fireBall, firePos);
   if (MatrixCore* b = board()) b->waitForAnimation = true;
   fireBall->fire();
+  if (Dragon* d = gc->dragonPlayer.get()) d->setDragonState(DRA_ANI_FIRE);
   fireBall = nullptr;
   readyToFire = false;
   engine().log("Fire ");
@@ -131,11 +133,22 @@ Sequence Gunn::boundSecondBallToFireGrounnd() {
   }
   readyToFire = true;
   if (fireBG) fireBG->setActive(true);
+  warnWhenShotsRunLow();
+}
+
+void Gunn::warnWhenShotsRunLow() {
+  GameController* gc = controller();
+  Dragon* d = gc ? gc->dragonPlayer.get() : nullptr;
+  if (!d) return;
+  if (gc->fireTurnLeft == 10) d->setDragonState(DRA_ANI_10MOVE);
+  else if (gc->fireTurnLeft == 5) d->setDragonState(DRA_ANI_5MOVE);
 }
 
 Sequence Gunn::fireAllBallLeftAfterWin() {
   Ref<Gunn> self(this);
   if (secondBall) engine().destroy(secondBall->gameObject());
+  if (GameController* gc = controller(); gc && gc->dragonPlayer)
+    gc->dragonPlayer->setDragonState(DRA_ANI_HAPPY);
   while (engine().findWithTag("FallingBall")) co_await endOfFrame();
   GameController* gc = controller();
   while (self && gc && gc->fireTurnLeft > 0) {

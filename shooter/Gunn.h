@@ -48,6 +48,7 @@ class Gunn : public Component {
 
  private:
   Sequence boundSecondBallToFireGrounnd();
+  void warnWhenShotsRunLow();
   Ref<Ball> createNewBall();
   Ref<Ball> createNewBallAfterWin();
   Ref<Ball> createBallOfKind(int kind);

@@ -12,6 +12,8 @@
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
 #include "level/Compliment.h"
+#include "level/Dragon.h"
+#include "level/IntroGame.h"
 #include "level/DragonUIBaby.h"
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
@@ -123,6 +125,23 @@ void writeScoreHud(JsonWriter& j, const GameController* gc, const Engine& engine
   j.key("complimentType").value(c ? static_cast<int>(c->currentType) : -1);
   j.key("flyingCopies").value(static_cast<int>(engine.findObjectsOfType<DragonUIBaby>().size()));
   j.key("tutViewActive").value(gc->tutView && gc->tutView->activeInHierarchy());
+}
+
+void writeMascotAndIntro(JsonWriter& j, const GameController* gc) {
+  if (!gc) return;
+  if (const Dragon* d = gc->dragonPlayer.get())
+    j.key("dragonPlayer").beginObject()
+        .key("currentDragonState").value(static_cast<int>(d->currentDragonState))
+        .key("counter").value(d->counter)
+        .endObject();
+  auto active = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+  j.key("intro").beginObject()
+      .key("introActive").value(gc->introGame && gc->introGame->gameObject()->activeInHierarchy())
+      .key("isTick").value(gc->introGame && gc->introGame->isTick)
+      .key("shotAndAimActive").value(active(gc->shotAndAim))
+      .key("tapToSwapTipActive").value(active(gc->tapToSwapTip))
+      .key("specialShopTipActive").value(active(gc->specialShopTip))
+      .endObject();
 }
 
 int ballsInCells(const MatrixCore* board) {
@@ -379,6 +398,7 @@ std::string Simulator::dump() {
     j.key("starCount").value(gc->starCount);
     j.key("bonusCoin").value(gc->bonusCoin);
     writeScoreHud(j, gc, *engine_);
+    writeMascotAndIntro(j, gc);
   }
   if (board) {
     Vec3 p = board->transform().position();

@@ -10,6 +10,7 @@ PrimaryAd::PrimaryAd(PrimaryAdSdk& sdk, std::string adUnitId)
 void PrimaryAd::loadAd(const AdRequest&) {
   PrimaryAdSdk* sdk = sdk_.get();
   if (!sdk) return;
+  ++requests_;
   state_ = State::Loading;
   uint64_t generation = ++generation_;
   std::weak_ptr<PrimaryAd> self = weak_from_this();
@@ -34,6 +35,7 @@ void InterstitialAd::show() {
   PrimaryAdSdk* sdk = sdk_.get();
   if (!sdk || !isLoaded()) return;
   consume();
+  ++shows_;
   std::weak_ptr<InterstitialAd> self = std::static_pointer_cast<InterstitialAd>(shared_from_this());
   sdk->showCard("Ad", [self] {
     if (auto ad = self.lock()) ad->onAdClosed.raise(*ad, {});

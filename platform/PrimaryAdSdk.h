@@ -56,6 +56,9 @@ class PrimaryAd : public std::enable_shared_from_this<PrimaryAd> {
   void loadAd(const AdRequest& request);
   /// An ad has filled and has not been shown yet.
   bool isLoaded() const { return state_ == State::Loaded; }
+  /// Loads asked for and ads put on screen so far (for the simulator's record).
+  int requests() const { return requests_; }
+  int shows() const { return shows_; }
 
  protected:
   PrimaryAd(PrimaryAdSdk& sdk, std::string adUnitId);
@@ -64,6 +67,7 @@ class PrimaryAd : public std::enable_shared_from_this<PrimaryAd> {
   /// A full-screen ad is used up by showing it.
   void consume() { state_ = State::Idle; }
   Ref<PrimaryAdSdk> sdk_;
+  int shows_ = 0;
 
  private:
   enum class State { Idle, Loading, Loaded, Failed };
@@ -72,6 +76,7 @@ class PrimaryAd : public std::enable_shared_from_this<PrimaryAd> {
   std::string adUnitId_;
   State state_ = State::Idle;
   uint64_t generation_ = 0;
+  int requests_ = 0;
 };
 
 /// A full-screen ad of one ad unit, loaded again after each show.

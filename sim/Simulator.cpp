@@ -11,6 +11,7 @@
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
+#include "ads/AdmobManager.h"
 #include "level/Compliment.h"
 #include "level/Dragon.h"
 #include "level/IntroGame.h"
@@ -23,6 +24,7 @@
 #include "shooter/ShopDragonController.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
+#include "platform/PrimaryAdSdk.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
@@ -141,6 +143,19 @@ void writeMascotAndIntro(JsonWriter& j, const GameController* gc) {
       .key("shotAndAimActive").value(active(gc->shotAndAim))
       .key("tapToSwapTipActive").value(active(gc->tapToSwapTip))
       .key("specialShopTipActive").value(active(gc->specialShopTip))
+      .endObject();
+}
+
+void writeAds(JsonWriter& j) {
+  const AdmobManager* ads = AdmobManager::Instance.get();
+  if (!ads) return;
+  const BannerView* banner = ads->bannerView.get();
+  const InterstitialAd* full = ads->interstitialADS.get();
+  j.key("ads").beginObject()
+      .key("bannerShowing").value(banner && banner->isShowing())
+      .key("interstitialRequests").value(full ? full->requests() : 0)
+      .key("interstitialLoaded").value(full && full->isLoaded())
+      .key("interstitialShows").value(full ? full->shows() : 0)
       .endObject();
 }
 
@@ -414,6 +429,7 @@ std::string Simulator::dump() {
     j.key("loadFailure").value(board->loadFailure());
   }
   writeShooter(j, gc);
+  writeAds(j);
   writeBag(j, gc);
   writeGrid(j, board);
   writeRoundAndRipple(j, board);

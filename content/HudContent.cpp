@@ -1,5 +1,7 @@
 #include "content/HudContent.h"
 
+#include "content/UiParts.h"
+
 #include <string>
 
 #include "board/StaticSpriteGame.h"
@@ -103,25 +105,12 @@ GameObject* uiObject(Engine& e, const char* name, GameObject* parent = nullptr) 
 }
 
 UiImage* addImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size) {
-  auto* img = o->addComponent<UiImage>();
-  img->sprite = sprite;
-  img->anchor = anchor;
-  img->offset = offset;
-  img->size = size;
-  return img;
+  return addUiImage(o, sprite, anchor, offset, size);
 }
 
 UiText* addText(Engine& e, const char* name, GameObject* parent, const std::string& text, Vec2 anchor,
                 Vec2 offset, float fontSize, Color color, TextAlignment::Align align) {
-  auto* t = uiObject(e, name, parent)->addComponent<UiText>();
-  t->text = text;
-  t->anchor = anchor;
-  t->offset = offset;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->align = align;
-  t->bold = true;
-  return t;
+  return addUiText(uiObject(e, name, parent), text, anchor, offset, {fontSize, color, align});
 }
 
 void buildScoreSlider(Engine& e, GameController& gc) {

@@ -7,6 +7,7 @@
 #include "content/Layout.h"
 #include "content/MascotContent.h"
 #include "content/ResultContent.h"
+#include "content/UiParts.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/Camera.h"
@@ -92,26 +93,12 @@ void buildBottomBorder(Engine& e) {
 
 UiImage* hudImage(Engine& e, const char* name, const Image& image, Vec2 anchor, Vec2 offset,
                   Vec2 size) {
-  GameObject* o = e.createObject(name);
-  auto* img = o->addComponent<UiImage>();
-  img->sprite = e.renderer().makeSprite(image, {1, 1});
-  img->anchor = anchor;
-  img->offset = offset;
-  img->size = size;
-  return img;
+  return addUiImage(e.createObject(name), e.renderer().makeSprite(image, {1, 1}), anchor, offset, size);
 }
 
 UiText* hudText(Engine& e, const char* name, Vec2 anchor, Vec2 offset, float fontSize,
                 TextAlignment::Align align) {
-  GameObject* o = e.createObject(name);
-  auto* t = o->addComponent<UiText>();
-  t->anchor = anchor;
-  t->offset = offset;
-  t->fontSize = fontSize;
-  t->color = kHudText;
-  t->align = align;
-  t->bold = true;
-  return t;
+  return addUiText(e.createObject(name), "", anchor, offset, {fontSize, kHudText, align});
 }
 
 void buildHud(Engine& e, GameController& gc) {

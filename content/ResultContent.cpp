@@ -1,5 +1,7 @@
 #include "content/ResultContent.h"
 
+#include "content/UiParts.h"
+
 #include "content/art/ArtCache.h"
 #include "level/GameController.h"
 #include "panels/ResultOverlay.h"
@@ -40,21 +42,12 @@ Image button(uint32_t top, uint32_t bottom) {
 }
 
 UiImage* image(Engine& e, GameObject* parent, const Image& img, Vec2 offset, Vec2 size) {
-  GameObject* o = e.createObject("Image", parent);
-  auto* ui = o->addComponent<UiImage>();
-  ui->sprite = e.renderer().makeSprite(img, {1, 1});
-  ui->offset = offset;
-  ui->size = size;
-  return ui;
+  return addUiImage(e.createObject("Image", parent), e.renderer().makeSprite(img, {1, 1}),
+                    {0.5f, 0.5f}, offset, size);
 }
 
 void text(Engine& e, GameObject* parent, const std::string& s, Vec2 offset, float size) {
-  GameObject* o = e.createObject("Text", parent);
-  auto* t = o->addComponent<UiText>();
-  t->text = s;
-  t->offset = offset;
-  t->fontSize = size;
-  t->bold = true;
+  addUiText(e.createObject("Text", parent), s, {0.5f, 0.5f}, offset, {.fontSize = size});
 }
 
 void addButton(Engine& e, GameObject* root, ResultOverlay& overlay, const std::string& label,

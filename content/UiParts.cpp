@@ -1,0 +1,31 @@
+#include "content/UiParts.h"
+
+#include "platform/GameObject.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+
+namespace bh::content {
+
+UiImage* addUiImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size) {
+  auto* img = o->addComponent<UiImage>();
+  img->sprite = sprite;
+  img->anchor = anchor;
+  img->offset = offset;
+  img->size = size;
+  return img;
+}
+
+UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offset,
+                  const UiTextStyle& style) {
+  auto* t = o->addComponent<UiText>();
+  t->text = text;
+  t->anchor = anchor;
+  t->offset = offset;
+  t->fontSize = style.fontSize;
+  t->color = style.color;
+  t->align = style.align;
+  t->bold = style.bold;
+  return t;
+}
+
+}  // namespace bh::content

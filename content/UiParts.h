@@ -1,0 +1,31 @@
+#pragma once
+// Builders for the screen-space pieces the scenes share.
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+namespace bh {
+class Engine;
+class GameObject;
+class UiImage;
+class UiText;
+}
+
+namespace bh::content {
+
+struct UiTextStyle {
+  float fontSize = 28;
+  Color color{1, 1, 1, 1};
+  TextAlignment::Align align = TextAlignment::Center;
+  bool bold = true;
+};
+
+/// A UiImage on the object, anchored (0..1 of the view) and offset and sized in reference pixels.
+UiImage* addUiImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size);
+/// A UiText on the object, anchored like addUiImage.
+UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offset,
+                  const UiTextStyle& style);
+
+}  // namespace bh::content

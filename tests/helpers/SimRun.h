@@ -21,6 +21,20 @@ struct Run {
   const testjson::Value& last() const { return dumps.back(); }
 };
 
+/// Whether the dump's sounds include the named audio source.
+inline bool played(const testjson::Value& dump, const std::string& source) {
+  for (const testjson::Value& s : dump["sounds"].a)
+    if (s.s == source) return true;
+  return false;
+}
+
+/// Whether any dump of the run reports the named audio source.
+inline bool played(const Run& r, const std::string& source) {
+  for (const testjson::Value& d : r.dumps)
+    if (played(d, source)) return true;
+  return false;
+}
+
 inline Run run(bh::sim::Simulator& sim, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;

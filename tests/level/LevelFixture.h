@@ -10,11 +10,7 @@
 namespace testlevel {
 
 /// Whether a dump lists the sound source among the sounds played since the last dump.
-inline bool played(const testjson::Value& dump, const std::string& source) {
-  for (const testjson::Value& s : dump["sounds"].a)
-    if (s.s == source) return true;
-  return false;
-}
+using testsim::played;
 
 struct LevelFixture : ::testing::Test {
   bh::sim::Simulator sim{[] {

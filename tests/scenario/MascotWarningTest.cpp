@@ -11,9 +11,7 @@ TEST(MascotWarning, onlyAtTenAndFiveShotsLeft) {
   for (auto [level, warns] : cases) {
     auto r = testsim::run("level " + std::to_string(level) + "\nuntil ready\ndump\nshoot 0 6\nuntil ready\ndump\n");
     ASSERT_TRUE(r.ok) << r.errors;
-    bool warned = false;
-    for (const Value& s : r.last()["sounds"].a) warned |= s.s == "audioWarning";
-    EXPECT_EQ(warned, warns) << "level " << level << " leaves " << r.last()["fireTurnLeft"].i();
+    EXPECT_EQ(testsim::played(r.last(), "audioWarning"), warns) << "level " << level << " leaves " << r.last()["fireTurnLeft"].i();
     EXPECT_EQ(r.last()["dragonPlayer"]["currentDragonState"].i(), bh::DRA_ANI_IDLE)
         << "gestures return to idle at once";
   }

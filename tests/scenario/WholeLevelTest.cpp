@@ -6,14 +6,7 @@
 using testjson::Value;
 using testsim::run;
 
-namespace {
-bool played(const testsim::Run& r, const std::string& source) {
-  for (const Value& d : r.dumps)
-    for (const Value& s : d["sounds"].a)
-      if (s.s == source) return true;
-  return false;
-}
-}  // namespace
+using testsim::played;
 
 // One shot clears the pair holding the dragon up; the freed dragon flies to the icon, the
 // level is won, the four shots left fly out for 11 points each and the win sound plays.

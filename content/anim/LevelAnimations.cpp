@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/anim/AnimArt.h"
+#include "content/anim/KeyedClip.h"
 #include "content/anim/Lettering.h"
 #include "content/art/ArtCache.h"
 #include "platform/Renderer.h"
@@ -14,35 +15,13 @@ namespace bh::content {
 namespace {
 
 // One key of a hand-timed clip; channels left out stay at rest.
-struct Key {
-  float t;
-  Vec2 offset{};
-  Vec2 scale{1, 1};
-  float rotation = 0;
-  float alpha = 1;
-  int frame = -1;
-  Ease ease = Ease::InOut;
-};
+using Key = ClipKey;
 
 Vec2 uniform(float s) { return {s, s}; }
 
 AnimationRef keyed(std::string name, float duration, std::initializer_list<Key> keys,
                    std::vector<Sprite> frames = {}, std::vector<AnimationEvent> events = {}) {
-  AnimationDef def;
-  def.name = std::move(name);
-  def.duration = duration;
-  def.frames = std::move(frames);
-  def.events = std::move(events);
-  for (const Key& k : keys) {
-    Pose p;
-    p.offset = k.offset;
-    p.scale = k.scale;
-    p.rotation = k.rotation;
-    p.alpha = k.alpha;
-    p.frame = k.frame;
-    def.keys.push_back({k.t, p, k.ease});
-  }
-  return makeAnimation(std::move(def));
+  return keyedClip(std::move(name), duration, keys, std::move(frames), std::move(events));
 }
 
 Sprite sprite(Renderer& r, const Image& img, Vec2 worldSize = {1, 1}) { return r.makeSprite(img, worldSize); }

@@ -1,5 +1,7 @@
 #include "content/anim/MascotAnimations.h"
 
+#include "content/anim/KeyedClip.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -438,19 +440,9 @@ struct K {
 };
 
 AnimationRef clip(std::string name, float duration, const std::vector<K>& keys, const std::vector<Sprite>& frames) {
-  AnimationDef def;
-  def.name = std::move(name);
-  def.duration = duration;
-  def.frames = frames;
-  for (const K& k : keys) {
-    Pose p;
-    p.frame = k.frame;
-    p.scale = k.scale;
-    p.offset = k.offset;
-    p.rotation = k.rotation;
-    def.keys.push_back({k.t, p, k.ease});
-  }
-  return makeAnimation(std::move(def));
+  std::vector<ClipKey> shared;
+  for (const K& k : keys) shared.push_back({k.t, k.offset, k.scale, k.rotation, 1, k.frame, k.ease});
+  return keyedClip(std::move(name), duration, shared, frames);
 }
 
 constexpr int kRest = -1;  // a gesture's last key: the body loop shows through

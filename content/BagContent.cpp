@@ -93,6 +93,16 @@ Image drawLightningBall(int px) {
   return img;
 }
 
+// An eight-pointed star outline: points at outer, notches at inner, from startAngle.
+std::vector<Vec2> starPoints(Vec2 centre, float outer, float inner, float startAngle) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < 16; ++i) {
+    float a = startAngle + i * kPi / 8;
+    points.push_back(centre + Vec2{std::cos(a), std::sin(a)} * (i % 2 ? inner : outer));
+  }
+  return points;
+}
+
 Image drawBombBall(int px) {
   Image img(px, px);
   Vec2 c{px * 0.5f, px * 0.5f};
@@ -108,20 +118,10 @@ Image drawBombBall(int px) {
   Vec2 fuse[] = {cap + Vec2{0.06f, -0.06f} * r, cap + Vec2{0.2f, -0.22f} * r, cap + Vec2{0.34f, -0.2f} * r};
   img.polyline(fuse, 0.06f * r, Fill(hexColor(0xc9b48a)));
   Vec2 spark = fuse[2];
-  std::vector<Vec2> rays;
-  for (int i = 0; i < 16; ++i) {
-    float a = i * kPi / 8;
-    float d = (i % 2 ? 0.07f : 0.18f) * r;
-    rays.push_back(spark + Vec2{std::cos(a), std::sin(a)} * d);
-  }
+  std::vector<Vec2> rays = starPoints(spark, 0.18f * r, 0.07f * r, 0);
   img.fillPolygon(rays, Fill::radial(spark, 0.18f * r, {{0, hexColor(0xffffff)}, {0.4f, hexColor(0xffe14d)}, {1, hexColor(0xff6a00)}}));
   // A burst on the belly says "this one goes off".
-  std::vector<Vec2> burst;
-  for (int i = 0; i < 16; ++i) {
-    float a = -kPi / 2 + i * kPi / 8;
-    float d = (i % 2 ? 0.2f : 0.42f) * r;
-    burst.push_back(c + Vec2{0, 0.1f * r} + Vec2{std::cos(a), std::sin(a)} * d);
-  }
+  std::vector<Vec2> burst = starPoints(c + Vec2{0, 0.1f * r}, 0.42f * r, 0.2f * r, -kPi / 2);
   img.fillPolygon(burst, Fill::radial(c + Vec2{0, 0.1f * r}, 0.42f * r,
                                       {{0, hexColor(0xfff6c2)}, {0.45f, hexColor(0xffb02e)}, {1, hexColor(0xe8431c)}}));
   paintShine(img, c, r);

@@ -79,6 +79,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableRaised_ = false;
   uint8_t hooks_ = 0;
+  const void* typeKey_ = nullptr;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -43,10 +43,11 @@ void GameObject::keepAcrossScenes() {
   keep_ = true;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c, uint8_t hooks) {
+void GameObject::attach(std::unique_ptr<Component> c, uint8_t hooks, const void* typeKey) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hooks_ = hooks;
+  raw->typeKey_ = typeKey;
   components_.push_back(std::move(c));
   engine_.componentAttached(raw);
 }

@@ -21,6 +21,13 @@ enum ComponentHooks : uint8_t {
   kHookTap = 8
 };
 
+/// A key unique to each component class, cheaper to compare than a dynamic_cast.
+template <class T>
+const void* componentKey() {
+  static const char key = 0;
+  return &key;
+}
+
 template <class T>
 constexpr uint8_t componentHooks() {
   uint8_t h = 0;
@@ -60,11 +67,14 @@ class GameObject : public Object {
   T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    attach(std::move(c), componentHooks<T>());
+    attach(std::move(c), componentHooks<T>(), componentKey<T>());
     return raw;
   }
   template <class T>
   T* getComponent() const {
+    // Exact class first: most lookups name the class they added.
+    for (auto& c : components_)
+      if (c->typeKey_ == componentKey<T>()) return static_cast<T*>(c.get());
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -99,7 +109,7 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (GameObject* child : transform.children()) child->collect<T>(out, includeInactive);
   }
-  void attach(std::unique_ptr<Component> c, uint8_t hooks);
+  void attach(std::unique_ptr<Component> c, uint8_t hooks, const void* typeKey);
   void markDeadWithComponents();
   void hierarchyActivityMayHaveChanged(bool wasActive);
 

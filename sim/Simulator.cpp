@@ -36,9 +36,9 @@ namespace bh::sim {
 
 namespace {
 
-std::unique_ptr<Store> openStore(const std::string& spec) {
-  if (spec.empty() || spec == ":memory:") return std::make_unique<MemoryStore>();
-  return openSqliteStore(spec);
+std::unique_ptr<Store> openStore(const std::string& where) {
+  if (where.empty() || where == ":memory:") return std::make_unique<MemoryStore>();
+  return openSqliteStore(where);
 }
 
 bool parseInt(const std::string& s, long long* out) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bh {
+
+/// The level map's controller. For now it carries the store keys of the map's saved place;
+/// the map itself comes with the map scene.
+class MapController : public Component {
+ public:
+  static inline const std::string KEY_MAP_CONTENT_ARCHO = "KEY_MAP_CONTENT_ARCHOqq1211111111y111211o1_";
+  static inline const std::string KEY_MAP1_ARCHO = "KEY_MAP_ARCHO1111o1_1111qq111y111121";
+  static inline const std::string KEY_MAP1_START_LV = "KEY_MAP_LV1o11111111qqq11111y1211_";
+  static inline const std::string KEY_MAP_START_INDEX = "KEY_MAP_INDEX22o1111111qq11111y111211_";
+  static inline const std::string KEY_MAP_LASTLOCK_AR = "KEY_MAP_LAST_LOC_AR1111qqq11y1221211";
+};
+
+}  // namespace bh

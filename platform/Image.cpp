@@ -15,12 +15,7 @@ Color mix(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-  Vec2 ab = b - a, ap = p - a;
-  float len2 = ab.sqrLength();
-  float t = len2 > 0 ? std::clamp(dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return (ap - ab * t).length();
-}
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) { return std::sqrt(segmentDistanceSquared(p, a, b)); }
 
 struct Box {
   Vec2 min, max;

@@ -68,6 +68,14 @@ inline Vec2 rotate(Vec2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+/// Squared distance from p to the segment a-b.
+inline float segmentDistanceSquared(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a, ap = p - a;
+  float len2 = ab.sqrLength();
+  float t = len2 > 0 ? std::clamp(dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return (ap - ab * t).sqrLength();
+}
+
 /// Critically damped spring towards target (smoothTime in seconds, dt in seconds,
 /// no speed limit); velocity carries over between calls.
 Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt);

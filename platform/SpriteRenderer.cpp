@@ -25,20 +25,21 @@ Rect rotatedBounds(Vec2 position, Vec2 size, Vec2 pivot, float degrees) {
 }
 
 std::optional<Rect> SpriteRenderer::worldBounds() const {
-  Vec2 scale = transform().lossyScale();
-  Vec2 size{sprite.size.x * scale.x, sprite.size.y * scale.y};
-  return rotatedBounds(transform().position().xy(), size, sprite.pivot, transform().rotation());
+  WorldPose w = transform().worldPose();
+  Vec2 size{sprite.size.x * w.scale.x, sprite.size.y * w.scale.y};
+  return rotatedBounds(w.position.xy(), size, sprite.pivot, w.rotation);
 }
 
 void SpriteRenderer::emit(DrawList& list) const {
   if (!sprite && pose.texture < 0) return;
-  Vec2 scale = transform().lossyScale();
+  WorldPose w = transform().worldPose();
+  Vec2 scale = w.scale;
   DrawItem& item = list.add(DrawItem::Kind::Sprite);
   item.texture = sprite.texture;
-  item.position = transform().position().xy();
+  item.position = w.position.xy();
   item.size = {std::fabs(sprite.size.x * scale.x), std::fabs(sprite.size.y * scale.y)};
   item.pivot = sprite.pivot;
-  item.rotation = transform().rotation();
+  item.rotation = w.rotation;
   item.flipX = flipX != (scale.x < 0);
   item.flipY = scale.y < 0;
   if (item.flipX) item.pivot.x = 1 - item.pivot.x;

@@ -14,12 +14,12 @@ struct Pose {
   Vec2 scale{1, 1};
 };
 
-Pose worldPose(const Transform& t) {
+Pose poseOf(const Transform& t) {
   Pose local{t.localPosition.xy(), t.localPosition.z, t.localRotation,
              {t.localScale.x, t.localScale.y}};
   GameObject* p = t.parent();
   if (!p) return local;
-  Pose pp = worldPose(p->transform);
+  Pose pp = poseOf(p->transform);
   Vec2 scaled{local.pos.x * pp.scale.x, local.pos.y * pp.scale.y};
   return {pp.pos + rotate(scaled, pp.rot), pp.z + local.z, pp.rot + local.rot,
           {pp.scale.x * local.scale.x, pp.scale.y * local.scale.y}};
@@ -44,31 +44,33 @@ void Transform::setParent(GameObject* parent, bool keepWorldPose) {
   owner_.hierarchyActivityMayHaveChanged(wasActive);
 }
 
-Vec3 Transform::position() const {
-  Pose p = worldPose(*this);
-  return {p.pos, p.z};
+WorldPose Transform::worldPose() const {
+  Pose p = poseOf(*this);
+  return {{p.pos, p.z}, p.rot, p.scale};
 }
+
+Vec3 Transform::position() const { return worldPose().position; }
 
 void Transform::setPosition(Vec3 world) {
   localPosition = parent_ ? parent_->transform.inverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const { return worldPose(*this).rot; }
+float Transform::rotation() const { return worldPose().rotation; }
 
 void Transform::setRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->transform.rotation() : worldDegrees;
 }
 
-Vec2 Transform::lossyScale() const { return worldPose(*this).scale; }
+Vec2 Transform::lossyScale() const { return worldPose().scale; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-  Pose p = worldPose(*this);
+  Pose p = poseOf(*this);
   Vec2 scaled{local.x * p.scale.x, local.y * p.scale.y};
   return {p.pos + rotate(scaled, p.rot), p.z + local.z};
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-  Pose p = worldPose(*this);
+  Pose p = poseOf(*this);
   Vec2 v = rotate(world.xy() - p.pos, -p.rot);
   float sx = p.scale.x != 0 ? p.scale.x : 1, sy = p.scale.y != 0 ? p.scale.y : 1;
   return {v.x / sx, v.y / sy, world.z - p.z};

@@ -7,6 +7,13 @@ namespace bh {
 
 class GameObject;
 
+/// Where a transform is in the world: position (world units), rotation (degrees), scale.
+struct WorldPose {
+  Vec3 position;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+};
+
 /// Position, rotation about the screen normal (degrees, counter-clockwise) and scale,
 /// relative to the parent object.
 class Transform {
@@ -22,6 +29,8 @@ class Transform {
   /// Re-parents; keepWorldPose keeps the world position and rotation unchanged.
   void setParent(GameObject* parent, bool keepWorldPose = true);
 
+  /// Position, rotation and scale in the world, from one walk up the parents.
+  WorldPose worldPose() const;
   /// World position (world units).
   Vec3 position() const;
   void setPosition(Vec3 world);

@@ -16,7 +16,8 @@ Vec2 uiPoint(Vec2 screen, Vec2 anchor, Vec2 offset) {
 void UiImage::emit(DrawList& list) const {
   if (!sprite && pose.texture < 0) return;
   Vec2 screen = engine().screenSize();
-  Vec2 scale = transform().lossyScale();
+  WorldPose w = transform().worldPose();
+  Vec2 scale = w.scale;
   float s = uiScale(screen);
   DrawItem& item = list.add(DrawItem::Kind::Sprite);
   item.screenSpace = true;
@@ -24,7 +25,7 @@ void UiImage::emit(DrawList& list) const {
   item.position = uiPoint(screen, anchor, offset);
   item.size = {std::fabs(size.x * s * scale.x), std::fabs(size.y * s * scale.y)};
   item.pivot = pivot;
-  item.rotation = transform().rotation();
+  item.rotation = w.rotation;
   item.color = color;
   item.source = id();
   applyPose(item, pose);

@@ -117,13 +117,6 @@ Vec2 toPixels(const Placed& p, Vec2 u, float unit) {
   return p.origin + Vec2{q.x * unit, -q.y * unit};
 }
 
-float segmentDistance2(Vec2 p, Vec2 a, Vec2 b) {
-  Vec2 ab = b - a, ap = p - a;
-  float len2 = ab.sqrLength();
-  float t = len2 > 0 ? std::clamp(dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return (ap - ab * t).sqrLength();
-}
-
 // Distance in pixels from every pixel centre to the nearest pen line (dots count as
 // points). Every pass of the lettering is a threshold of this one field.
 struct Field {
@@ -159,7 +152,7 @@ Field distanceField(const Layout& l, float reach) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         float best = 1e18f;
-        for (auto& [a, b] : segments) best = std::min(best, segmentDistance2({x + 0.5f, y + 0.5f}, a, b));
+        for (auto& [a, b] : segments) best = std::min(best, segmentDistanceSquared({x + 0.5f, y + 0.5f}, a, b));
         float& d = f.d[static_cast<size_t>(y) * l.width + x];
         d = std::min(d, std::sqrt(best));
       }

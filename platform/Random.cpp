@@ -1,7 +1,6 @@
 #include "platform/Random.h"
 
-#include <cmath>
-#include <limits>
+#include <utility>
 
 namespace bh {
 
@@ -15,8 +14,19 @@ float Random::range(float lo, float hi) {
 
 int Random::range(int lo, int hi) {
   if (hi <= lo) return lo;
-  std::uniform_int_distribution<int> d(lo, hi - 1);
-  return d(gen_);
+  // Multiply-and-shift with rejection of the biased low products: our own formula, so
+  // every standard library draws the same numbers from the same seed.
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  uint64_t product = static_cast<uint64_t>(gen_()) * span;
+  uint32_t low = static_cast<uint32_t>(product);
+  if (low < span) {
+    const uint32_t threshold = static_cast<uint32_t>((0x100000000ull - span) % span);
+    while (low < threshold) {
+      product = static_cast<uint64_t>(gen_()) * span;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(lo + static_cast<int64_t>(product >> 32));
 }
 
 }  // namespace bh

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <random>
+#include <random>  // std::mt19937 only: its raw draws are fixed by the standard
 
 namespace bh {
 

@@ -245,6 +245,17 @@ TEST(Random, rangesFollowTheirEndRules) {
   EXPECT_EQ(r.range(5, 5), 5);
 }
 
+// Pinned so that a change of standard library or compiler cannot move a seed's game.
+TEST(Random, knownSeedDrawsTheSameNumbersEverywhere) {
+  Random r(2026);
+  const int colours[] = {1, 3, 2, 4, 4, 4, 0, 3, 2, 0};
+  for (int want : colours) EXPECT_EQ(r.range(0, 5), want);
+  const int pair[] = {-2, -2, -3, -2, -2, -3};
+  for (int want : pair) EXPECT_EQ(r.range(-3, -1), want);
+  const float spreads[] = {2.06010771f, 0.984194517f, 0.0336527824f, 2.17424107f};
+  for (float want : spreads) EXPECT_EQ(r.range(-2.5f, 2.5f), want);
+}
+
 TEST(Random, sameSeedSameSequence) {
   Random a(9), b(9);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));

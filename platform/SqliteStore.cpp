@@ -143,11 +143,14 @@ Problem loadValues(sqlite3* db, std::map<std::string, Store::Value>& out) {
 
 // Full sync: a commit is durable when flush returns, and a crash in the middle of one
 // leaves the previous commit intact. WAL makes a commit cheaper; where the platform has
-// no WAL the rollback journal gives the same guarantee.
+// no WAL the rollback journal gives the same guarantee. Only a file that passed every
+// check gets here: switching the journal rewrites the header. The file that passed is
+// checkpointed on close again, so no log outlives the game.
 Problem setDurability(sqlite3* db) {
   Problem p;
   if (!pragmaText(db, "PRAGMA journal_mode = WAL", p) && p.kind == Failure::Damaged) return p;
   int rc = exec(db, "PRAGMA synchronous = FULL");
+  if (rc == SQLITE_OK) rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc);
 }
 
@@ -162,14 +165,17 @@ Opened tryOpen(const std::string& path) {
   int rc = sqlite3_open_v2(path.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(o.db, kBusyTimeoutMs);
+    // Closing a file that fails its checks must not copy its log into it either.
+    sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(o.db, "main") == 1)
       o.problem = {Failure::Unavailable, "the file is read-only"};
   } else {
     o.problem = sqliteProblem(o.db, rc);
   }
-  for (auto step : {checkIntegrity, checkSchema, setDurability})
-    if (o.problem.kind == Failure::None) o.problem = step(o.db);
+  if (o.problem.kind == Failure::None) o.problem = checkIntegrity(o.db);
+  if (o.problem.kind == Failure::None) o.problem = checkSchema(o.db);
   if (o.problem.kind == Failure::None) o.problem = loadValues(o.db, o.values);
+  if (o.problem.kind == Failure::None) o.problem = setDurability(o.db);
   if (o.problem.kind != Failure::None) {
     sqlite3_close_v2(o.db);
     o.db = nullptr;

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,9 +46,27 @@ struct StoreFixture : ::testing::Test {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   }
-  void writeFile(const std::string& bytes) {
+  void writeFile(const std::string& bytes, const std::string& suffix = "") {
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path + suffix, std::ios::binary) << bytes;
+  }
+  /// A file of our schema with one entry whose value is not of its kind. With a log, the
+  /// entry is left in the log, not yet copied into the file.
+  std::pair<std::string, std::string> badEntryFiles(bool withLog) const {
+    std::string at = (dir / "bad-entry.db").string();
+    sqlite3* db = nullptr;
+    sqlite3_open(at.c_str(), &db);
+    std::string sql = std::string(withLog ? "PRAGMA journal_mode = WAL;" : "") +
+                      "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL,"
+                      " value NOT NULL);"
+                      "PRAGMA application_id = 1112039796; PRAGMA user_version = 1;"  // "BHat"
+                      "INSERT INTO entries VALUES ('COIN_N', 'int', 'ten');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    std::pair<std::string, std::string> files{bytesOf(at), bytesOf(at + "-wal")};
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(at + suffix);
+    return files;
   }
   static bool isCompanion(const std::string& name) {
     for (std::string suffix : {"-wal", "-shm", "-journal"})
@@ -154,6 +173,13 @@ TEST_F(StoreFixture, flushedValuesSurviveAKilledWriter) {
 }
 
 TEST_F(StoreFixture, damagedFilesAreMovedAsideUntouched) {
+  struct Damage {
+    const char* name;
+    std::string file;
+    // The write-ahead log found beside the file, if any.
+    std::string log;
+    const char* why;
+  };
   std::string garbage(6000, '\0');
   std::mt19937 rng(7);
   for (char& c : garbage) c = static_cast<char>(rng());
@@ -167,19 +193,31 @@ TEST_F(StoreFixture, damagedFilesAreMovedAsideUntouched) {
   ASSERT_GT(truncated.size(), 8192u);
   truncated.resize(truncated.size() / 2);
   fs::remove_all(fs::path(path).parent_path());
+  auto [badEntry, noLog] = badEntryFiles(false);
+  ASSERT_TRUE(noLog.empty());
+  auto [badEntryInLog, itsLog] = badEntryFiles(true);
+  ASSERT_FALSE(itsLog.empty());
 
-  for (const std::string& bytes : {garbage, truncated}) {
-    SCOPED_TRACE(bytes == garbage ? "garbage" : "truncated");
-    writeFile(bytes);
+  const char* wrongKind = "an entry has a value of the wrong kind";
+  const Damage cases[] = {{"garbage", garbage, "", ""},
+                          {"truncated", truncated, "", ""},
+                          {"an entry of the wrong kind", badEntry, "", wrongKind},
+                          {"an entry of the wrong kind in the log", badEntryInLog, itsLog, wrongKind}};
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.file);
+    if (!c.log.empty()) writeFile(c.log, "-wal");
     log.clear();
     auto store = open();
     EXPECT_EQ(store->getInt("key number 1", -1), -1) << "starts from the defaults";
+    EXPECT_EQ(store->getInt("COIN_N", -1), -1);
     ASSERT_EQ(log.size(), 1u);
     std::vector<fs::path> aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_NE(log[0].find("store: " + path + " is damaged ("), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("store: " + path + " is damaged (" + c.why), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("moved it to " + aside[0].string()), std::string::npos) << log[0];
-    EXPECT_EQ(bytesOf(aside[0]), bytes) << "the damaged file is kept as it was";
+    EXPECT_TRUE(bytesOf(aside[0]) == c.file) << "the damaged file is kept as it was";
+    EXPECT_TRUE(bytesOf(aside[0].string() + "-wal") == c.log) << "and so is its log";
 
     store->setInt("fresh", 1);
     store->flush();

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!offscreen) config.audioDevice = bh::openSdlAudioDevice(logLine);
-  config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine);
+  config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
+                                     bh::StoreAccess::OneGame);
 
   bh::Engine engine(std::move(config));
   bh::content::installGame(engine);

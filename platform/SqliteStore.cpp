@@ -2,14 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/MemoryStore.h"
+
+// Where the platform has no advisory file locks, a game takes none and runs as before.
+#if (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
+#define BH_STORE_FILE_LOCKS 1
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace bh {
 
@@ -25,19 +35,40 @@ constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
 enum class Failure { None, Damaged, Unavailable };
 
+constexpr const char* kFolderFix = "Make its folder writable or pass --store <file> to save elsewhere";
+
 struct Problem {
   Failure kind = Failure::None;
   std::string why;
+  // What the player can do about a file that cannot be used.
+  std::string fix;
 };
+
+Problem damage(std::string why) { return {Failure::Damaged, std::move(why), ""}; }
 
 bool isDamage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+std::string fixFor(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return kFolderFix;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "Close the program that holds it or pass --store <file> to save elsewhere";
+    default:
+      return "Pass --store <file> to save elsewhere";
+  }
+}
+
 Problem sqliteProblem(sqlite3* db, int rc) {
   std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return {isDamage(rc) ? Failure::Damaged : Failure::Unavailable, why};
+  if (isDamage(rc)) return damage(why);
+  return {Failure::Unavailable, why, fixFor(rc)};
 }
 
 // A prepared statement that finalizes itself.
@@ -80,26 +111,21 @@ Problem checkIntegrity(sqlite3* db) {
   Problem p;
   std::optional<std::string> check = pragmaText(db, "PRAGMA quick_check", p);
   if (!check) return p;
-  if (*check != "ok") return {Failure::Damaged, "integrity check: " + *check};
+  if (*check != "ok") return damage("integrity check: " + *check);
   return p;
 }
 
 Problem createSchema(sqlite3* db) {
-  std::string sql = "BEGIN IMMEDIATE;"
-                    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+  std::string sql = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL,"
                     " type TEXT NOT NULL CHECK (type IN ('int', 'float')), value NOT NULL);"
                     "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-                    "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-                    "COMMIT;";
+                    "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
   int rc = exec(db, sql.c_str());
-  if (rc == SQLITE_OK) return {};
-  Problem p = sqliteProblem(db, rc);
-  exec(db, "ROLLBACK");
-  return p;
+  return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc);
 }
 
 // A fresh (empty) database gets the schema; anything else must already be ours.
-Problem checkSchema(sqlite3* db) {
+Problem readOrCreateSchema(sqlite3* db) {
   Problem p;
   std::optional<int> app = pragmaInt(db, "PRAGMA application_id", p);
   std::optional<int> version = app ? pragmaInt(db, "PRAGMA user_version", p) : std::nullopt;
@@ -107,9 +133,21 @@ Problem checkSchema(sqlite3* db) {
       version ? pragmaInt(db, "SELECT count(*) FROM sqlite_master", p) : std::nullopt;
   if (!objects) return p;
   if (*app == 0 && *version == 0 && *objects == 0) return createSchema(db);
-  if (*app != kApplicationId) return {Failure::Damaged, "not a progress store (wrong schema)"};
+  if (*app != kApplicationId) return damage("not a progress store (wrong schema)");
   if (*version != kSchemaVersion)
-    return {Failure::Damaged, "unknown schema version " + std::to_string(*version)};
+    return damage("unknown schema version " + std::to_string(*version));
+  return p;
+}
+
+// Reads and creates in one write transaction: a process opening the same new file at the
+// same moment sees either no schema or all of it, never half.
+Problem checkSchema(sqlite3* db) {
+  int rc = exec(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return sqliteProblem(db, rc);
+  Problem p = readOrCreateSchema(db);
+  rc = p.kind == Failure::None ? exec(db, "COMMIT") : SQLITE_OK;
+  if (rc != SQLITE_OK) p = sqliteProblem(db, rc);
+  if (p.kind != Failure::None) exec(db, "ROLLBACK");
   return p;
 }
 
@@ -130,12 +168,12 @@ std::optional<Store::Value> rowValue(sqlite3_stmt* s) {
 Problem loadValues(sqlite3* db, std::map<std::string, Store::Value>& out) {
   Statement s(db, "SELECT key, type, value FROM entries");
   if (s.prepareResult() != SQLITE_OK)
-    return {Failure::Damaged, std::string("wrong schema: ") + sqlite3_errmsg(db)};
+    return damage(std::string("wrong schema: ") + sqlite3_errmsg(db));
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     const char* key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
     std::optional<Store::Value> v = rowValue(s.get());
-    if (!key || !v) return {Failure::Damaged, "an entry has a value of the wrong kind"};
+    if (!key || !v) return damage("an entry has a value of the wrong kind");
     out[key] = *v;
   }
   return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc);
@@ -168,7 +206,7 @@ Opened tryOpen(const std::string& path) {
     // Closing a file that fails its checks must not copy its log into it either.
     sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(o.db, "main") == 1)
-      o.problem = {Failure::Unavailable, "the file is read-only"};
+      o.problem = {Failure::Unavailable, "the file is read-only", kFolderFix};
   } else {
     o.problem = sqliteProblem(o.db, rc);
   }
@@ -217,6 +255,44 @@ std::string moveAside(const std::string& path, std::string& why) {
   return aside;
 }
 
+// An advisory lock on a file beside the store, held until the store closes.
+class FileLock {
+ public:
+  FileLock() = default;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  FileLock& operator=(FileLock&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~FileLock() { release(); }
+
+  /// False only when another process holds the lock. Where the platform has no locks or
+  /// the lock file cannot be made, nothing is held and the store opens as it would alone.
+  bool take([[maybe_unused]] const std::string& path) {
+#ifdef BH_STORE_FILE_LOCKS
+    release();
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+    bool heldElsewhere = errno == EWOULDBLOCK;
+    release();
+    return !heldElsewhere;
+#else
+    return true;
+#endif
+  }
+
+ private:
+  void release() {
+#ifdef BH_STORE_FILE_LOCKS
+    if (fd_ >= 0) ::close(fd_);
+#endif
+    fd_ = -1;
+  }
+
+  int fd_ = -1;
+};
+
 }  // namespace
 
 struct SqliteStore::Db {
@@ -224,17 +300,24 @@ struct SqliteStore::Db {
   std::string path;
   StoreLog log;
   sqlite3_stmt* upsert = nullptr;
+  // A member outlives the destructor's body: the lock goes only after the database closed.
+  FileLock lock;
   ~Db() {
     sqlite3_finalize(upsert);
     sqlite3_close_v2(db);
   }
 };
 
-std::unique_ptr<Store> openSqliteStore(const std::string& path, StoreLog log) {
+std::unique_ptr<Store> openSqliteStore(const std::string& path, StoreLog log, StoreAccess access) {
   if (!log) log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   std::error_code ec;
   fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
+  FileLock lock;
+  if (access == StoreAccess::OneGame && !lock.take(path + ".lock")) {
+    log("progress is open in another Bubble Hatch; this run will not save");
+    return std::make_unique<MemoryStore>();
+  }
 
   Opened o = tryOpen(path);
   if (o.problem.kind == Failure::Damaged) {
@@ -252,13 +335,14 @@ std::unique_ptr<Store> openSqliteStore(const std::string& path, StoreLog log) {
   }
   if (o.problem.kind != Failure::None) {
     log("store: cannot use " + path + " (" + o.problem.why + "); progress will not be saved "
-        "this run. Make its folder writable or pass --store <file> to save elsewhere");
+        "this run. " + o.problem.fix);
     return std::make_unique<MemoryStore>();
   }
   auto db = std::make_unique<SqliteStore::Db>();
   db->db = o.db;
   db->path = path;
   db->log = std::move(log);
+  db->lock = std::move(lock);
   sqlite3_prepare_v2(db->db, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)",
                      -1, &db->upsert, nullptr);
   return std::unique_ptr<Store>(new SqliteStore(std::move(db), std::move(o.values)));

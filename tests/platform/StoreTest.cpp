@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -38,8 +39,8 @@ struct StoreFixture : ::testing::Test {
   }
   ~StoreFixture() override { fs::remove_all(dir); }
 
-  std::unique_ptr<Store> open() {
-    return openSqliteStore(path, [this](const std::string& line) { log.push_back(line); });
+  std::unique_ptr<Store> open(StoreAccess access = StoreAccess::Shared) {
+    return openSqliteStore(path, [this](const std::string& line) { log.push_back(line); }, access);
   }
 
   static std::string bytesOf(const fs::path& p) {
@@ -228,6 +229,66 @@ TEST_F(StoreFixture, damagedFilesAreMovedAsideUntouched) {
   }
 }
 
+// Processes that open one new file at the same moment: each must find the schema whole
+// (neither missing nor half made) and keep what it writes.
+TEST_F(StoreFixture, processesOpeningANewStoreAtOnceAllKeepTheirWrites) {
+  constexpr int kWriters = 4;
+  for (int round = 0; round < 25; ++round) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(start[1]);
+        char go;
+        if (::read(start[0], &go, 1) != 0) ::_exit(2);
+        bool logged = false;
+        auto store = openSqliteStore(path, [&](const std::string&) { logged = true; });
+        store->setInt("writer" + std::to_string(w), w + 1);
+        store->flush();
+        store.reset();
+        ::_exit(logged ? 1 : 0);
+      }
+      writers.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t child : writers) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": a writer logged";
+    }
+    auto store = open();
+    for (int w = 0; w < kWriters; ++w)
+      ASSERT_EQ(store->getInt("writer" + std::to_string(w), 0), w + 1) << "round " << round;
+    EXPECT_TRUE(asideFiles().empty());
+    store.reset();
+    fs::remove_all(fs::path(path).parent_path());
+  }
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StoreFixture, aSecondGameOnOpenProgressRunsFromMemory) {
+  auto first = open(StoreAccess::OneGame);
+  first->setInt("COIN_N", 30);
+  first->flush();
+  auto second = open(StoreAccess::OneGame);
+  EXPECT_NE(dynamic_cast<MemoryStore*>(second.get()), nullptr);
+  EXPECT_EQ(log, std::vector<std::string>{"progress is open in another Bubble Hatch; this run will not save"});
+  EXPECT_EQ(second->getInt("COIN_N", 10), 10) << "the file is not read";
+  second->setInt("COIN_N", 5);
+  second->flush();
+  second.reset();
+  first.reset();
+
+  auto again = open(StoreAccess::OneGame);
+  EXPECT_EQ(dynamic_cast<MemoryStore*>(again.get()), nullptr) << "a closed game lets go of the file";
+  EXPECT_EQ(again->getInt("COIN_N", 0), 30) << "the second game wrote nothing";
+  EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(StoreFixture, aForeignDatabaseIsNotTakenForProgress) {
   {
     auto store = open();
@@ -249,20 +310,46 @@ TEST_F(StoreFixture, aForeignDatabaseIsNotTakenForProgress) {
   EXPECT_NE(log[0].find("wrong schema"), std::string::npos) << log[0];
 }
 
-TEST_F(StoreFixture, fallsBackToMemoryWhenNoFileCanBeMade) {
-  fs::create_directories(dir);
-  std::ofstream(dir / "plain-file") << "not a folder";
-  path = (dir / "plain-file" / "progress.db").string();
-  auto store = open();
-  ASSERT_TRUE(store);
-  EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
-  store->setInt("COIN_N", 5);
-  store->flush();
-  EXPECT_EQ(store->getInt("COIN_N", 0), 5);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("store: cannot use " + path, 0), 0u) << log[0];
-  EXPECT_NE(log[0].find("will not be saved"), std::string::npos);
-  EXPECT_NE(log[0].find("--store"), std::string::npos);
+TEST_F(StoreFixture, fallsBackToMemoryWithAdviceThatFits) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    const char* advice;
+  };
+  sqlite3* holder = nullptr;
+  const Case cases[] = {
+      {"no folder can be made",
+       [&] {
+         fs::create_directories(dir);
+         std::ofstream(dir / "plain-file") << "not a folder";
+         path = (dir / "plain-file" / "progress.db").string();
+       },
+       "Make its folder writable or pass --store <file> to save elsewhere"},
+      {"another program holds the file",
+       [&] {
+         path = (dir / "sub" / "progress.db").string();
+         fs::create_directories(fs::path(path).parent_path());
+         sqlite3_open(path.c_str(), &holder);
+         ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+       },
+       "Close the program that holds it or pass --store <file> to save elsewhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    c.setUp();
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    store->setInt("COIN_N", 5);
+    store->flush();
+    EXPECT_EQ(store->getInt("COIN_N", 0), 5);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("store: cannot use " + path, 0), 0u) << log[0];
+    EXPECT_NE(log[0].find("will not be saved this run. " + std::string(c.advice)), std::string::npos)
+        << log[0];
+  }
+  sqlite3_close(holder);
 }
 
 TEST(StorePath, followsTheDataFolderRules) {

@@ -1,0 +1,66 @@
+// Every operation that must store is durable when it returns: a second store opened on
+// the same file, as after a restart, reads the new value.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "helpers/SimRun.h"
+#include "level/GameController.h"
+#include "platform/Engine.h"
+#include "platform/SqliteStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Save {
+  const char* name;
+  std::function<void(bh::sim::Simulator&)> act;
+  const std::string& key;
+  int stored;
+};
+
+bh::GameController& gc() { return *bh::GameController::Instance; }
+
+void run(bh::sim::Simulator& sim, const std::string& script) {
+  testsim::Run r = testsim::run(sim, script);
+  ASSERT_TRUE(r.ok) << r.errors;
+}
+
+}  // namespace
+
+TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
+  const Save saves[] = {
+      {"taking a special ball from the bag",
+       [](bh::sim::Simulator& sim) { run(sim, "tap Bag\nwait 1\ntap ItemLightningBall\n"); },
+       bh::GameController::KEY_COUNT_THUNDER_BALL, 0},
+      {"a change of the wallet", [](bh::sim::Simulator&) { gc().updateCoin(5); },
+       bh::GameController::KEY_COIN, 15},
+      {"the sound switches",
+       [](bh::sim::Simulator&) {
+         bh::SoundManager::Instance->isBackGroundSoundEnable = false;
+         gc().saveSettingSound();
+         bh::SoundManager::Instance->isBackGroundSoundEnable = true;
+       },
+       bh::GameController::KEY_SAVE_MUSIC, 0},
+  };
+  fs::path dir = fs::temp_directory_path() / ("bh-durability-" + std::to_string(::getpid()));
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.name);
+    fs::remove_all(dir);
+    bh::sim::SimOptions options;
+    options.assets = testsim::testAssets();
+    options.store = (dir / "progress.db").string();
+    bh::sim::Simulator sim(options);
+    run(sim, "level 2\nuntil ready\n");
+    save.act(sim);
+    ASSERT_EQ(sim.engine().store().getInt(save.key, -1), save.stored) << "the game saved it";
+    auto reopened = bh::openSqliteStore(options.store);
+    EXPECT_EQ(reopened->getInt(save.key, -1), save.stored) << "and it is in the file";
+  }
+  fs::remove_all(dir);
+}

@@ -126,7 +126,13 @@ void GameController::updateTurnCount(int32_t bonus) {
   if (txtTurnFire) txtTurnFire->text = std::to_string(fireTurnLeft);
 }
 
+// A level ends once: a second win or loss, or one after the other, changes nothing.
+bool GameController::levelEnded() const {
+  return currentGameState == GAME_WIN || currentGameState == GAME_OVER;
+}
+
 void GameController::win() {
+  if (levelEnded()) return;
   currentGameState = GAME_WIN;
   if (shopController) shopController->closeShop();
   switch (currentLevel.gameMode) {
@@ -156,6 +162,7 @@ void GameController::showWinView() {
 }
 
 void GameController::gameOver() {
+  if (levelEnded()) return;
   if (SoundManager* s = sound())
     if (s->audioBackground) s->audioBackground->stop();
   currentGameState = GAME_OVER;

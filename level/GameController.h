@@ -123,6 +123,7 @@ class GameController : public Component {
 
  private:
   void loadGame();
+  bool levelEnded() const;
   void showLoadProblem();
   void resetStarTargetLocation();
   bool isValidToOpenSettingOrShop() const;

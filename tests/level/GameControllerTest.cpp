@@ -81,6 +81,40 @@ TEST_F(LevelFixture, gameOverStopsTheMusicAndPlaysItsSound) {
   EXPECT_EQ(r.last()["currentGameState"].i(), bh::GAME_OVER);
 }
 
+// Whichever comes first ends the level: a second win or loss, or one after the other,
+// changes nothing and plays nothing again.
+TEST_F(LevelFixture, aLevelIsWonOrLostOnce) {
+  using End = void (bh::GameController::*)();
+  const End win = &bh::GameController::win, lose = &bh::GameController::gameOver;
+  struct Case {
+    const char* what;
+    End first, then;
+    bh::GAME_STATE state;
+    const char* heardOnce;
+    const char* neverHeard;
+  } cases[] = {
+      {"won twice", win, win, bh::GAME_WIN, "audioWin", "audioGameOver"},
+      {"lost twice", lose, lose, bh::GAME_OVER, "audioGameOver", "audioWin"},
+      {"lost after a win", win, lose, bh::GAME_WIN, "audioWin", "audioGameOver"},
+      {"won after a loss", lose, win, bh::GAME_OVER, "audioGameOver", "audioWin"},
+  };
+  auto times = [](const Value& dump, const std::string& source) {
+    return std::count_if(dump["sounds"].a.begin(), dump["sounds"].a.end(),
+                         [&](const Value& s) { return s.s == source; });
+  };
+  for (const Case& c : cases) {
+    playLevel(52);
+    gc().fireTurnLeft = 1;
+    sounds();
+    (gc().*c.first)();
+    (gc().*c.then)();
+    Value d = run("wait 4\ndump\n").last();
+    EXPECT_EQ(gc().currentGameState, c.state) << c.what;
+    EXPECT_EQ(times(d, c.heardOnce), 1) << c.what;
+    EXPECT_EQ(times(d, c.neverHeard), 0) << c.what;
+  }
+}
+
 TEST_F(LevelFixture, winViewOnlyInTheWinState) {
   ASSERT_TRUE(run("level 2\nuntil ready\ndump\n").ok);
   gc().showWinView();
@@ -139,7 +173,9 @@ struct PanelFixture : LevelFixture {
     EXPECT_TRUE(played(d, "audioClick")) << p.name;
     bool opened = !wasOpen && panel->activeSelf();
     EXPECT_EQ(opened, played(d, "audioFire")) << p.name << ": the swoosh follows an opening";
-    if (opened) EXPECT_EQ(gc().currentGameState, bh::GAME_SETTING_SHOP) << p.name;
+    if (opened) {
+      EXPECT_EQ(gc().currentGameState, bh::GAME_SETTING_SHOP) << p.name;
+    }
     return opened;
   }
   /// What the panel does when it closes.

@@ -276,19 +276,24 @@ void GameController::updateTargetCount(int32_t bonus) {
 
 void GameController::tapSettingBt() {
   playClick();
-  if (currentGameState != GAME_PLAYING || shotInProgress() || !isValidToOpenSettingOrShop()) return;
+  if (!mayOpenPanel(settingView)) return;
   currentGameState = GAME_SETTING_SHOP;
-  if (settingView) settingView->setActive(true);
+  settingView->setActive(true);
   startSequence(playSwooshSound());
 }
 
 void GameController::tapShopBt() {
   playClick();
-  if (shotInProgress() || !isValidToOpenSettingOrShop() || currentGameState != GAME_PLAYING) return;
+  if (!mayOpenPanel(shopView)) return;
   if (shopController) shopController->closeShop();
   currentGameState = GAME_SETTING_SHOP;
-  if (shopView) shopView->setActive(true);
+  shopView->setActive(true);
   startSequence(playSwooshSound());
+}
+
+// Only the panel hands play back when it closes: without one the level would stay shut.
+bool GameController::mayOpenPanel(const Ref<GameObject>& panel) const {
+  return panel && currentGameState == GAME_PLAYING && !shotInProgress() && isValidToOpenSettingOrShop();
 }
 
 // Refused while a freed dragon still falls or its copy still flies. Every dragon is looked

@@ -126,6 +126,7 @@ class GameController : public Component {
   bool levelEnded() const;
   void showLoadProblem();
   void resetStarTargetLocation();
+  bool mayOpenPanel(const Ref<GameObject>& panel) const;
   bool isValidToOpenSettingOrShop() const;
   void FireAllBall();
   Sequence showGameOverPanel();

@@ -194,6 +194,10 @@ TEST_F(PanelFixture, panelsOpenOnlyWhilePlayingAndNothingResolves) {
 
   playLevel(51);
   for (const PanelCase& p : kPanels) {
+    gc().*p.view = nullptr;
+    (gc().*p.tap)();
+    EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING) << p.name << " without a panel to open";
+
     bh::GameObject* panel = givePanel(p);
     bh::MatrixCore::Instance->waitForAnimation = true;
     EXPECT_FALSE(tap(p, panel)) << p.name << " during a shot";

@@ -148,11 +148,13 @@ TEST_F(Bag, outOfStockAsksForTheCoinShopAndKeepsTheLoadedBall) {
   ASSERT_TRUE(bag()->isShowShop);
   heard("audioClick");
   command("tap ItemBoomBall");
-  EXPECT_EQ(gc()->currentGameState, bh::GAME_SETTING_SHOP) << "the coin shop opened";
-  EXPECT_FALSE(bag()->isShowShop) << "the shop folds the bag";
+  EXPECT_EQ(gc()->currentGameState, bh::GAME_PLAYING) << "no coin shop in this scene to open";
   EXPECT_EQ(heard("audioClick"), 2) << "the icon's click and the shop button's";
   EXPECT_EQ(gun()->fireBall, lightning);
   EXPECT_EQ(held(), (Stock{0, 0, 1}));
+  int shots = gc()->fireTurnLeft;
+  shoot(-3, 5);
+  EXPECT_EQ(gc()->fireTurnLeft, shots - 1) << "play goes on";
 }
 
 TEST_F(Bag, iconTapDoesNothingButClickWhileTheGunIsBusyOrTheLevelIsNotPlaying) {

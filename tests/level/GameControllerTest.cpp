@@ -10,9 +10,12 @@
 #include "level/GameController.h"
 #include "level/TargetIcon.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
 #include "platform/UiText.h"
 
 using testjson::Value;
@@ -76,9 +79,13 @@ TEST_F(LevelFixture, gameOverStopsTheMusicAndPlaysItsSound) {
   gc().gameOver();
   EXPECT_EQ(gc().currentGameState, bh::GAME_OVER);
   EXPECT_FALSE(bh::SoundManager::Instance->audioBackground->isPlaying());
+  ASSERT_TRUE(gc().noMoveView) << "the scene has an out-of-moves notice";
+  EXPECT_TRUE(gc().noMoveView->activeSelf()) << "shown at once";
+  EXPECT_FALSE(gc().gameOverPanel->activeSelf());
   auto r = run("wait 3\ndump\n");
   EXPECT_TRUE(played(r.last(), "audioGameOver"));
   EXPECT_EQ(r.last()["currentGameState"].i(), bh::GAME_OVER);
+  EXPECT_TRUE(gc().gameOverPanel->activeSelf()) << "the panel follows the notice";
 }
 
 // Whichever comes first ends the level: a second win or loss, or one after the other,
@@ -123,6 +130,31 @@ TEST_F(LevelFixture, winViewOnlyInTheWinState) {
   EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
   gc().showWinView();
   EXPECT_TRUE(played(run("dump\n").last(), "audioWin"));
+}
+
+// The goal card may still be up when the first shot is aimed: it leaves every ball of a
+// board at rest in view, a classic board risen to its lowest row and round clusters.
+TEST_F(LevelFixture, goalCardLeavesTheBoardInView) {
+  for (int level : {3, 52, 80}) {
+    playLevel(level);
+    Value grid = run("dump\n").last()["grid"];
+    const bh::UiImage* card = nullptr;
+    for (bh::GameObject* child : gc().tutView->transform.children())
+      if (child->name == "Card") card = child->getComponent<bh::UiImage>();
+    ASSERT_NE(card, nullptr);
+    bh::Vec2 screen = sim.engine().screenSize();
+    bh::Vec2 half = card->size * (0.5f * bh::uiScale(screen));
+    bh::Vec2 centre = bh::uiPoint(screen, card->anchor, card->offset);
+    bh::Rect covered{centre - half, centre + half};
+    const bh::Camera& cam = *bh::Camera::main();
+    ASSERT_GT(grid.size(), 0u);
+    for (const Value& ball : grid.a) {
+      bh::Vec2 at{static_cast<float>(ball["x"].d()), static_cast<float>(ball["y"].d())};
+      bh::Vec2 radius = cam.worldToScreen(at + bh::Vec2{0.49f, 0.49f}) - cam.worldToScreen(at);
+      bh::Rect drawn{cam.worldToScreen(at) - radius, cam.worldToScreen(at) + radius};
+      EXPECT_FALSE(covered.overlaps(drawn)) << "level " << level << ": ball at " << at.x << ", " << at.y;
+    }
+  }
 }
 
 TEST_F(LevelFixture, backgroundWrapsWithTheLevelNumber) {

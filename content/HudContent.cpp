@@ -39,8 +39,16 @@ constexpr Vec2 kTargetOffset{-116, kBandMiddle};
 constexpr Vec2 kTargetSize{54, 54};
 constexpr Vec2 kTargetTextOffset{-84, kBandMiddle};
 constexpr Vec2 kComplimentOffset{0, 150};
-constexpr Vec2 kCardOffset{0, 90};
-constexpr Vec2 kCardSize{390, 270};
+// The goal card sits in the gap between the lowest row a classic board rises to and the
+// shooter, so the board stays in view while the first shot is aimed.
+constexpr Vec2 kCardOffset{0, -192};
+constexpr Vec2 kCardSize{440, 86};
+constexpr Vec2 kCardPictureOffset{-174, 0};
+constexpr Vec2 kCardPictureSize{70, 70};
+constexpr float kCardTextLeft = -132;
+// The out-of-moves notice covers the middle of the board until the game-over panel does.
+constexpr Vec2 kNoMoveOffset{0, 20};
+constexpr Vec2 kNoMoveSize{400, 120};
 constexpr Vec2 kFlyingCopySize{64, 64};
 
 const Color kHudText{1, 1, 1, 1};
@@ -65,17 +73,26 @@ Image sliderFill() {
   return img;
 }
 
-Image cardPanel() {
-  Image img(390, 270);
-  img.fillRoundedRect({4, 8}, {386, 268}, 28, Fill(hexColor(0x120a30, 0.45f)));
-  img.fillRoundedRect({0, 0}, {390, 262}, 28,
-                      Fill::linear({0, 0}, {0, 262}, {{0, hexColor(0xffd45a)}, {1, hexColor(0xc77a12)}}));
-  img.fillRoundedRect({7, 7}, {383, 255}, 22,
-                      Fill::linear({0, 0}, {0, 255}, {{0, hexColor(0x5a3fb0)}, {1, hexColor(0x2f2170)}}));
-  img.fillRoundedRect({24, 18}, {366, 58}, 20, Fill(hexColor(0xffffff, 0.10f)));
-  img.fillCircle({195, 128}, 62, Fill::radial({195, 128}, 62, {{0, hexColor(0xfff3b0, 0.55f)}, {1, hexColor(0xfff3b0, 0)}}));
+// A gold-framed purple panel with a soft shadow; w × h including the shadow.
+Image framedPanel(int w, int h) {
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  Image img(w, h);
+  img.fillRoundedRect({4, 6}, {fw - 4, fh}, 24, Fill(hexColor(0x120a30, 0.45f)));
+  img.fillRoundedRect({0, 0}, {fw, fh - 6}, 24,
+                      Fill::linear({0, 0}, {0, fh - 6}, {{0, hexColor(0xffd45a)}, {1, hexColor(0xc77a12)}}));
+  img.fillRoundedRect({6, 6}, {fw - 6, fh - 12}, 19,
+                      Fill::linear({0, 0}, {0, fh - 12}, {{0, hexColor(0x5a3fb0)}, {1, hexColor(0x2f2170)}}));
   return img;
 }
+
+Image cardPanel() {
+  Image img = framedPanel(440, 86);
+  // A glow behind the dragon picture.
+  img.fillCircle({46, 40}, 40, Fill::radial({46, 40}, 40, {{0, hexColor(0xfff3b0, 0.55f)}, {1, hexColor(0xfff3b0, 0)}}));
+  return img;
+}
+
+Image noMovePanel() { return framedPanel(400, 120); }
 
 Sprite uiSprite(Engine& e, const std::string& key, Image (*draw)()) {
   return e.renderer().makeSprite(cachedArt(key, draw), {1, 1});
@@ -182,16 +199,17 @@ void buildCompliment(Engine& e, GameController& gc) {
 GameObject* goalPicture(Engine& e, const char* name, GameObject* card, bool dad, const std::string& wording) {
   GameObject* o = uiObject(e, name, card);
   Sprite picture = e.renderer().makeSprite(drawFlyingDragon(dad, 0, 256), {1, 1});
-  addImage(uiObject(e, "Picture", o), picture, kCentre, kCardOffset + Vec2{0, -8}, {140, 140});
-  addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{0, -100}, 24, kCardText, TextAlignment::Center);
+  addImage(uiObject(e, "Picture", o), picture, kCentre, kCardOffset + kCardPictureOffset, kCardPictureSize);
+  addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{kCardTextLeft, -14}, 21, kCardText,
+          TextAlignment::Left);
   return o;
 }
 
 void buildGoalCard(Engine& e, GameController& gc) {
   GameObject* card = uiObject(e, "TutView");
   addImage(uiObject(e, "Card", card), uiSprite(e, "hudGoalCard", cardPanel), kCentre, kCardOffset, kCardSize);
-  addText(e, "Title", card, "YOUR GOAL", kCentre, kCardOffset + Vec2{0, 97}, 26, hexColor(0xffd45a),
-          TextAlignment::Center);
+  addText(e, "Title", card, "YOUR GOAL", kCentre, kCardOffset + Vec2{kCardTextLeft, 17}, 18, hexColor(0xffd45a),
+          TextAlignment::Left);
   auto* tut = card->addComponent<TutView>();
   tut->babyDragon = goalPicture(e, "GoalBaby", card, false, "Free all the baby dragons!");
   tut->dadDragon = goalPicture(e, "GoalDad", card, true, "Free the dad dragon!");
@@ -199,6 +217,16 @@ void buildGoalCard(Engine& e, GameController& gc) {
   card->setActive(false);
   gc.tutView = card;
   gc.tutV = tut;
+}
+
+void buildNoMoveNotice(Engine& e, GameController& gc) {
+  GameObject* notice = uiObject(e, "NoMoveView");
+  addImage(uiObject(e, "Panel", notice), uiSprite(e, "hudNoMovePanel", noMovePanel), kCentre, kNoMoveOffset,
+           kNoMoveSize);
+  addText(e, "Text", notice, "Out of moves!", kCentre, kNoMoveOffset + Vec2{0, 3}, 40, kCardText,
+          TextAlignment::Center);
+  notice->setActive(false);
+  gc.noMoveView = notice;
 }
 
 ObjectTemplate flyingCopy(const char* name, Sprite sprite, AnimationRef flap) {
@@ -231,6 +259,7 @@ void buildHudContent(Engine& e, GameController& gc) {
   buildTargetIcon(e, gc);
   buildCompliment(e, gc);
   buildGoalCard(e, gc);
+  buildNoMoveNotice(e, gc);
 }
 
 void addDragonCopies(Engine& e, StaticSpriteGame& registry) {

@@ -126,7 +126,13 @@ void GameController::updateTurnCount(int32_t bonus) {
   if (txtTurnFire) txtTurnFire->text = std::to_string(fireTurnLeft);
 }
 
+// A level ends once: a second win or loss, or one after the other, changes nothing.
+bool GameController::levelEnded() const {
+  return currentGameState == GAME_WIN || currentGameState == GAME_OVER;
+}
+
 void GameController::win() {
+  if (levelEnded()) return;
   currentGameState = GAME_WIN;
   if (shopController) shopController->closeShop();
   switch (currentLevel.gameMode) {
@@ -156,6 +162,7 @@ void GameController::showWinView() {
 }
 
 void GameController::gameOver() {
+  if (levelEnded()) return;
   if (SoundManager* s = sound())
     if (s->audioBackground) s->audioBackground->stop();
   currentGameState = GAME_OVER;
@@ -269,19 +276,24 @@ void GameController::updateTargetCount(int32_t bonus) {
 
 void GameController::tapSettingBt() {
   playClick();
-  if (currentGameState != GAME_PLAYING || shotInProgress() || !isValidToOpenSettingOrShop()) return;
+  if (!mayOpenPanel(settingView)) return;
   currentGameState = GAME_SETTING_SHOP;
-  if (settingView) settingView->setActive(true);
+  settingView->setActive(true);
   startSequence(playSwooshSound());
 }
 
 void GameController::tapShopBt() {
   playClick();
-  if (shotInProgress() || !isValidToOpenSettingOrShop() || currentGameState != GAME_PLAYING) return;
+  if (!mayOpenPanel(shopView)) return;
   if (shopController) shopController->closeShop();
   currentGameState = GAME_SETTING_SHOP;
-  if (shopView) shopView->setActive(true);
+  shopView->setActive(true);
   startSequence(playSwooshSound());
+}
+
+// Only the panel hands play back when it closes: without one the level would stay shut.
+bool GameController::mayOpenPanel(const Ref<GameObject>& panel) const {
+  return panel && currentGameState == GAME_PLAYING && !shotInProgress() && isValidToOpenSettingOrShop();
 }
 
 // Refused while a freed dragon still falls or its copy still flies. Every dragon is looked

@@ -123,8 +123,10 @@ class GameController : public Component {
 
  private:
   void loadGame();
+  bool levelEnded() const;
   void showLoadProblem();
   void resetStarTargetLocation();
+  bool mayOpenPanel(const Ref<GameObject>& panel) const;
   bool isValidToOpenSettingOrShop() const;
   void FireAllBall();
   Sequence showGameOverPanel();

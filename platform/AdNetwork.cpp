@@ -1,5 +1,6 @@
 #include "platform/AdNetwork.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -19,6 +20,8 @@ class AdCloseButton : public Component {
 
   void update() override;
   void onTap() override { press(); }
+  /// The screen point (logical pixels) lies on the button.
+  bool covers(Vec2 screen) const;
   void press() {
     std::function<void()> fn = std::move(onPress);
     onPress = nullptr;
@@ -202,9 +205,11 @@ BannerParts buildBannerStrip(AdNetwork& network, std::function<void()> onClose) 
 
 }  // namespace
 
+bool AdCloseButton::covers(Vec2 screen) const { return image && screenRect(*image).contains(screen); }
+
 void AdCloseButton::update() {
   const Input& in = engine().input();
-  if (in.pressedThisFrame() && image && screenRect(*image).contains(in.pointer())) press();
+  if (in.pressedThisFrame() && covers(in.pointer())) press();
 }
 
 // ---------------------------------------------------------------- AdNetwork
@@ -243,13 +248,21 @@ GameObject* AdNetwork::showCard(const std::string& label, std::function<void()> 
   addText(*root, "AdCardBody", creative.body, kCentre, {0, -182}, {24, kSoftInk});
   UiImage* action =
       addImage(*root, "AdCardAction", chrome(e, pillArt()), kCentre, {0, -272}, {280, 76});
-  makeButton(*action, closeOnce);
+  std::array<Ref<AdCloseButton>, 2> buttons{makeButton(*action, closeOnce)};
   addText(*root, "AdCardActionText", creative.callToAction, kCentre, {0, -272}, {32, kWhite, true});
   addImage(*root, "AdCardBadge", chrome(e, badgeArt()), kCentre, {-side + 50, top - 31}, {76, 34});
   addText(*root, "AdCardBadgeText", label, kCentre, {-side + 50, top - 31}, {20, kInk, true});
   UiImage* close =
       addImage(*root, "AdClose", chrome(e, closeArt()), kCentre, {side - 46, top - 46}, {60, 60});
-  makeButton(*close, closeOnce);
+  buttons[1] = makeButton(*close, closeOnce);
+  // The card takes every press: only its buttons act, nothing behind it hears one.
+  e.grabPointer(*root, [buttons](Vec2 at) {
+    for (const Ref<AdCloseButton>& b : buttons)
+      if (b && b->covers(at)) {
+        b->press();
+        return;
+      }
+  });
   return root;
 }
 

@@ -301,7 +301,7 @@ void Engine::frame(float dt) {
   // 1. input was fed before the frame; 2. physics steps and contact events.
   physics_->transformsMayHaveMoved();
   runFixedSteps(time_.deltaTime);
-  // 3. taps on colliders.
+  // 3. taps: to a pointer grab, or else to colliders.
   dispatchTaps();
   // 4. start, then update, in execution order.
   physics_->transformsMayHaveMoved();
@@ -348,11 +348,33 @@ void Engine::runFixedSteps(float dt) {
   }
 }
 
+void Engine::grabPointer(GameObject& holder, std::function<void(Vec2)> onPress) {
+  pointerGrabs_.push_back({&holder, std::move(onPress)});
+}
+
 void Engine::dispatchTaps() {
+  if (routeToPointerGrab()) return;
   if (!input_.pressedThisFrame()) return;
   std::optional<Vec2> world = renderer_->screenToWorld(input_.pointer());
   if (!world) return;
   physics_->dispatchTap(*world);
+}
+
+bool Engine::routeToPointerGrab() {
+  pointerGrabs_.erase(std::remove_if(pointerGrabs_.begin(), pointerGrabs_.end(),
+                                     [](const PointerGrab& g) { return !g.holder; }),
+                      pointerGrabs_.end());
+  auto live = std::find_if(pointerGrabs_.rbegin(), pointerGrabs_.rend(),
+                           [](const PointerGrab& g) { return g.holder->activeInHierarchy(); });
+  if (live == pointerGrabs_.rend()) return false;
+  bool pressed = input_.pressedThisFrame();
+  Vec2 at = input_.pointer();
+  // The press may close the grab and open another, so its handler is held apart.
+  std::function<void(Vec2)> onPress = live->onPress;
+  // Nothing else in this frame hears the press, the release or a new touch.
+  input_.endFrame();
+  if (pressed && onPress) onPress(at);
+  return true;
 }
 
 void Engine::runStartsAndUpdates() {

@@ -83,6 +83,11 @@ class Engine {
   void loadSceneNow(int index);
   int sceneIndex() const { return sceneIndex_; }
 
+  /// While holder is alive and active it alone takes the pointer: a press goes to onPress
+  /// (screen pixels) instead of to the colliders, and for the rest of that frame no
+  /// component sees a press, a release or a new touch. The latest live grab has it.
+  void grabPointer(GameObject& holder, std::function<void(Vec2 screen)> onPress);
+
   /// Runs one frame of dt seconds (see the steps in Engine.cpp).
   void frame(float dt);
   /// Runs whole frames of dt until seconds have passed.
@@ -148,6 +153,10 @@ class Engine {
     Ref<GameObject> object;
     double due;
   };
+  struct PointerGrab {
+    Ref<GameObject> holder;
+    std::function<void(Vec2)> onPress;
+  };
 
   void flushAwake();
   void awakeTree(GameObject* o);
@@ -156,6 +165,7 @@ class Engine {
   void mergeNewComponents();
   void runFixedSteps(float dt);
   void dispatchTaps();
+  bool routeToPointerGrab();
   void runStartsAndUpdates();
   void resumeSequences(SequenceStage stage);
   void runDueInvokes();
@@ -186,6 +196,7 @@ class Engine {
   std::vector<Running> sequences_;
   std::vector<Delayed> delayed_;
   std::vector<PendingDestroy> destroys_;
+  std::vector<PointerGrab> pointerGrabs_;
   std::map<int, SceneBuilder> scenes_;
   int sceneIndex_ = -1;
   int pendingScene_ = -1;

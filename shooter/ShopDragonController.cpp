@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/TextRenderer.h"
 #include "shooter/Gunn.h"
+#include "shooter/ItemDragonShop.h"
 
 namespace bh {
 
@@ -77,13 +78,16 @@ void ShopDragonController::showShop() {
 void ShopDragonController::closeShop() { aimIconsAt(false); }
 
 // The level controller may fold the bag before the bag's own first frame, so the target
-// list is sized here too.
+// list is sized here too. Folded icons take no taps: shrunk to a point at the bag, they
+// would still catch a tap there and spend a ball the player never saw.
 void ShopDragonController::aimIconsAt(bool open) {
   isShowShop = open;
   currentLocationToGoList.resize(listItem.size());
   for (size_t i = 0; i < currentLocationToGoList.size(); ++i)
     currentLocationToGoList[i] = open && i < locationItemList.size() ? locationItemList[i] : locationBag;
   currentScale = open ? 1.0f : 0.0f;
+  for (const Ref<GameObject>& icon : listItem)
+    if (auto* item = icon ? icon->getComponent<ItemDragonShop>() : nullptr) item->setEnabled(open);
 }
 
 void ShopDragonController::tapSpecialBall(SPECIALBALL_TYPE type) {

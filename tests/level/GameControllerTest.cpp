@@ -10,9 +10,12 @@
 #include "level/GameController.h"
 #include "level/TargetIcon.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
 #include "platform/UiText.h"
 
 using testjson::Value;
@@ -76,9 +79,47 @@ TEST_F(LevelFixture, gameOverStopsTheMusicAndPlaysItsSound) {
   gc().gameOver();
   EXPECT_EQ(gc().currentGameState, bh::GAME_OVER);
   EXPECT_FALSE(bh::SoundManager::Instance->audioBackground->isPlaying());
+  ASSERT_TRUE(gc().noMoveView) << "the scene has an out-of-moves notice";
+  EXPECT_TRUE(gc().noMoveView->activeSelf()) << "shown at once";
+  EXPECT_FALSE(gc().gameOverPanel->activeSelf());
   auto r = run("wait 3\ndump\n");
   EXPECT_TRUE(played(r.last(), "audioGameOver"));
   EXPECT_EQ(r.last()["currentGameState"].i(), bh::GAME_OVER);
+  EXPECT_TRUE(gc().gameOverPanel->activeSelf()) << "the panel follows the notice";
+}
+
+// Whichever comes first ends the level: a second win or loss, or one after the other,
+// changes nothing and plays nothing again.
+TEST_F(LevelFixture, aLevelIsWonOrLostOnce) {
+  using End = void (bh::GameController::*)();
+  const End win = &bh::GameController::win, lose = &bh::GameController::gameOver;
+  struct Case {
+    const char* what;
+    End first, then;
+    bh::GAME_STATE state;
+    const char* heardOnce;
+    const char* neverHeard;
+  } cases[] = {
+      {"won twice", win, win, bh::GAME_WIN, "audioWin", "audioGameOver"},
+      {"lost twice", lose, lose, bh::GAME_OVER, "audioGameOver", "audioWin"},
+      {"lost after a win", win, lose, bh::GAME_WIN, "audioWin", "audioGameOver"},
+      {"won after a loss", lose, win, bh::GAME_OVER, "audioGameOver", "audioWin"},
+  };
+  auto times = [](const Value& dump, const std::string& source) {
+    return std::count_if(dump["sounds"].a.begin(), dump["sounds"].a.end(),
+                         [&](const Value& s) { return s.s == source; });
+  };
+  for (const Case& c : cases) {
+    playLevel(52);
+    gc().fireTurnLeft = 1;
+    sounds();
+    (gc().*c.first)();
+    (gc().*c.then)();
+    Value d = run("wait 4\ndump\n").last();
+    EXPECT_EQ(gc().currentGameState, c.state) << c.what;
+    EXPECT_EQ(times(d, c.heardOnce), 1) << c.what;
+    EXPECT_EQ(times(d, c.neverHeard), 0) << c.what;
+  }
 }
 
 TEST_F(LevelFixture, winViewOnlyInTheWinState) {
@@ -89,6 +130,31 @@ TEST_F(LevelFixture, winViewOnlyInTheWinState) {
   EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
   gc().showWinView();
   EXPECT_TRUE(played(run("dump\n").last(), "audioWin"));
+}
+
+// The goal card may still be up when the first shot is aimed: it leaves every ball of a
+// board at rest in view, a classic board risen to its lowest row and round clusters.
+TEST_F(LevelFixture, goalCardLeavesTheBoardInView) {
+  for (int level : {3, 52, 80}) {
+    playLevel(level);
+    Value grid = run("dump\n").last()["grid"];
+    const bh::UiImage* card = nullptr;
+    for (bh::GameObject* child : gc().tutView->transform.children())
+      if (child->name == "Card") card = child->getComponent<bh::UiImage>();
+    ASSERT_NE(card, nullptr);
+    bh::Vec2 screen = sim.engine().screenSize();
+    bh::Vec2 half = card->size * (0.5f * bh::uiScale(screen));
+    bh::Vec2 centre = bh::uiPoint(screen, card->anchor, card->offset);
+    bh::Rect covered{centre - half, centre + half};
+    const bh::Camera& cam = *bh::Camera::main();
+    ASSERT_GT(grid.size(), 0u);
+    for (const Value& ball : grid.a) {
+      bh::Vec2 at{static_cast<float>(ball["x"].d()), static_cast<float>(ball["y"].d())};
+      bh::Vec2 radius = cam.worldToScreen(at + bh::Vec2{0.49f, 0.49f}) - cam.worldToScreen(at);
+      bh::Rect drawn{cam.worldToScreen(at) - radius, cam.worldToScreen(at) + radius};
+      EXPECT_FALSE(covered.overlaps(drawn)) << "level " << level << ": ball at " << at.x << ", " << at.y;
+    }
+  }
 }
 
 TEST_F(LevelFixture, backgroundWrapsWithTheLevelNumber) {
@@ -139,7 +205,9 @@ struct PanelFixture : LevelFixture {
     EXPECT_TRUE(played(d, "audioClick")) << p.name;
     bool opened = !wasOpen && panel->activeSelf();
     EXPECT_EQ(opened, played(d, "audioFire")) << p.name << ": the swoosh follows an opening";
-    if (opened) EXPECT_EQ(gc().currentGameState, bh::GAME_SETTING_SHOP) << p.name;
+    if (opened) {
+      EXPECT_EQ(gc().currentGameState, bh::GAME_SETTING_SHOP) << p.name;
+    }
     return opened;
   }
   /// What the panel does when it closes.
@@ -158,6 +226,10 @@ TEST_F(PanelFixture, panelsOpenOnlyWhilePlayingAndNothingResolves) {
 
   playLevel(51);
   for (const PanelCase& p : kPanels) {
+    gc().*p.view = nullptr;
+    (gc().*p.tap)();
+    EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING) << p.name << " without a panel to open";
+
     bh::GameObject* panel = givePanel(p);
     bh::MatrixCore::Instance->waitForAnimation = true;
     EXPECT_FALSE(tap(p, panel)) << p.name << " during a shot";

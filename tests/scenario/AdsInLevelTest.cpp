@@ -47,3 +47,17 @@ TEST(AdsInLevel, anAdStillLoadingNeverDelaysTheWin) {
   EXPECT_EQ(quick.last()["frame"].i(), plain.last()["frame"].i());
   EXPECT_EQ(quick.last()["score"].i(), plain.last()["score"].i());
 }
+
+// The card over the win panel takes every press: one on the panel's Next button behind it
+// does nothing until the card is closed.
+TEST(AdsInLevel, theInterstitialCardTakesThePressesMeantForThePanelBehindIt) {
+  const std::string pressNext = "press 1.88 -1.275\nrelease\nframes 2\ndump\n";
+  auto r = testsim::run("level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 4\n" + pressNext +
+                            "tap AdClose\n" + pressNext,
+                        assetsWithAds("card", 0.5f));
+  ASSERT_TRUE(r.ok) << r.errors;
+  ASSERT_EQ(r.dumps[0]["ads"]["interstitialShows"].i(), 1);
+  EXPECT_EQ(r.dumps[0]["level"].i(), 70);
+  EXPECT_EQ(r.dumps[0]["currentGameState"].i(), bh::GAME_WIN) << "the win panel stays behind the card";
+  EXPECT_EQ(r.last()["level"].i(), 71) << "with the card closed the panel takes the press";
+}

@@ -109,6 +109,7 @@ TEST_F(Bag, tapOutsidePlayDoesNothingNotEvenASound) {
 TEST_F(Bag, choosingRefundsTheLoadedSpecialBallBeforeSpendingTheNewOne) {
   startWith(100, {2, 1, 1});
   bh::Ref<bh::Ball> colour = gun()->fireBall, waiting = gun()->secondBall;
+  command("tap Bag");
   struct Step {
     const char* tap;
     bh::SPECIALBALL_TYPE loaded;
@@ -142,17 +143,19 @@ TEST_F(Bag, choosingRefundsTheLoadedSpecialBallBeforeSpendingTheNewOne) {
 
 TEST_F(Bag, outOfStockAsksForTheCoinShopAndKeepsTheLoadedBall) {
   startWith(100, {1, 0, 1});
-  command("tap ItemLightningBall");
-  bh::Ref<bh::Ball> lightning = gun()->fireBall;
   command("tap Bag");
   ASSERT_TRUE(bag()->isShowShop);
+  command("tap ItemLightningBall");
+  bh::Ref<bh::Ball> lightning = gun()->fireBall;
   heard("audioClick");
   command("tap ItemBoomBall");
-  EXPECT_EQ(gc()->currentGameState, bh::GAME_SETTING_SHOP) << "the coin shop opened";
-  EXPECT_FALSE(bag()->isShowShop) << "the shop folds the bag";
+  EXPECT_EQ(gc()->currentGameState, bh::GAME_PLAYING) << "no coin shop in this scene to open";
   EXPECT_EQ(heard("audioClick"), 2) << "the icon's click and the shop button's";
   EXPECT_EQ(gun()->fireBall, lightning);
   EXPECT_EQ(held(), (Stock{0, 0, 1}));
+  int shots = gc()->fireTurnLeft;
+  shoot(-3, 5);
+  EXPECT_EQ(gc()->fireTurnLeft, shots - 1) << "play goes on";
 }
 
 TEST_F(Bag, iconTapDoesNothingButClickWhileTheGunIsBusyOrTheLevelIsNotPlaying) {
@@ -161,12 +164,16 @@ TEST_F(Bag, iconTapDoesNothingButClickWhileTheGunIsBusyOrTheLevelIsNotPlaying) {
     const char* what;
     std::function<void()> arrange;
   } cases[] = {
-      {"reloading", [&] { shoot(-3, 5); }},
+      {"reloading", [&] {
+         shoot(-3, 5);
+         command("tap Bag");
+       }},
       {"swapping", [&] { command("tap Gun"); }},
       {"a panel open", [&] { gc()->currentGameState = bh::GAME_SETTING_SHOP; }},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation; }, 5)) << c.what;
+    if (!bag()->isShowShop) command("tap Bag");
     c.arrange();
     bh::Ref<bh::Ball> loaded = gun()->fireBall;
     heard("audioClick");
@@ -214,8 +221,11 @@ TEST_F(Bag, pressesOnTheBagAndAnOpenIconWorkWithoutAiming) {
     command("release");
   };
   int shots = gc()->fireTurnLeft;
-  pressAt(bag()->gameObject());
-  ASSERT_TRUE(bag()->isShowShop);
+  // The folded icons sit shrunk to a point just above the bag's centre.
+  pressAt(icon(0));
+  ASSERT_TRUE(bag()->isShowShop) << "the press reached the bag, not a folded icon";
+  EXPECT_EQ(gun()->fireBall->specialType, bh::SPECIAL_NONE);
+  EXPECT_EQ(gc()->lightningBall_Quantity, 1);
   frames(60);
   pressAt(icon(0));
   EXPECT_EQ(gun()->fireBall->specialType, bh::SPECIAL_LIGHTNING);

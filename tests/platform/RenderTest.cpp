@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -274,6 +275,16 @@ TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("render: ", 0), 0u);
   EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos);
+}
+
+TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  std::string error;
+  std::unique_ptr<RenderBackend> window = makeWindowBackend({}, &error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  EXPECT_EQ(window, nullptr) << "a window nobody can see would run for ever";
+  EXPECT_EQ(error.rfind("render: ", 0), 0u) << error;
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
 }
 
 TEST(UiTextWrap, aLevelThatCannotLoadShowsItsWholeErrorInsideTheScreen) {

@@ -123,6 +123,8 @@ void buildHud(Engine& e, GameController& gc) {
   gc.txtTurnFire = text;
 
   UiText* problem = hudText(e, "TxtLevelProblem", {0.5f, 0.5f}, {0, 0}, 26, TextAlignment::Center);
+  // The message names the file, the line and the fault: wider than the screen.
+  problem->width = layout::kScreen.x - 60;
   problem->gameObject()->setActive(false);
   gc.txtLevelProblem = problem;
 }

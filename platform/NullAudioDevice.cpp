@@ -1,5 +1,6 @@
 #include "platform/NullAudioDevice.h"
 
+#include <iterator>
 #include <limits>
 
 #include "platform/AudioClip.h"
@@ -27,7 +28,14 @@ void NullAudioDevice::play(int id, std::shared_ptr<const AudioClip> clip, float 
   c->playing = true;
   c->volume = volume;
   c->endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->lengthSeconds();
+  if (plays_.size() == kMaxKept) plays_.pop_front();
   plays_.push_back({id, clip->name, volume, loop, now});
+}
+
+std::vector<NullAudioDevice::Play> NullAudioDevice::takePlays() {
+  std::vector<Play> taken(std::make_move_iterator(plays_.begin()), std::make_move_iterator(plays_.end()));
+  plays_.clear();
+  return taken;
 }
 
 void NullAudioDevice::stop(int id) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -6,8 +8,8 @@
 
 namespace bh {
 
-/// Plays nothing and records every play. A play lasts the clip's length in game time;
-/// a looping play lasts until it is stopped.
+/// Plays nothing and records the plays nobody has taken yet. A play lasts the clip's length
+/// in game time; a looping play lasts until it is stopped.
 class NullAudioDevice : public AudioDevice {
  public:
   struct Play {
@@ -27,8 +29,12 @@ class NullAudioDevice : public AudioDevice {
   void setVolume(int channel, float volume) override;
   bool isPlaying(int channel, double now) const override;
 
-  /// Every play started, oldest first.
-  const std::vector<Play>& plays() const { return plays_; }
+  /// The plays started since the last takePlays, oldest first. A run that never takes them
+  /// (the simulator, a game with no sound device) keeps only the latest kMaxKept.
+  const std::deque<Play>& plays() const { return plays_; }
+  /// Hands over the plays not taken yet and forgets them.
+  std::vector<Play> takePlays();
+  static constexpr size_t kMaxKept = 4096;
   /// The channel's current volume (0..1).
   float volume(int channel) const;
 
@@ -43,7 +49,7 @@ class NullAudioDevice : public AudioDevice {
   const Channel* channel(int id) const;
 
   std::vector<Channel> channels_;
-  std::vector<Play> plays_;
+  std::deque<Play> plays_;
 };
 
 }  // namespace bh

@@ -151,6 +151,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string
     return nullptr;
   }
   impl->video = true;
+  // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    setError(error, "render: no display to open a window on (SDL's video driver is '" + driver +
+                        "'); run on a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+    return nullptr;
+  }
   if (!startTtf(impl->ttf, error)) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

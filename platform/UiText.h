@@ -6,7 +6,8 @@
 namespace bh {
 
 /// Screen-space text over the world, anchored to the view (see UiImage); the anchor
-/// point is the text's vertical middle.
+/// point is the vertical middle of its lines. Lines end at line feeds and, with a width,
+/// wherever the next word would not fit.
 class UiText : public Drawable, public TextAlignment {
  public:
   std::string text;
@@ -16,6 +17,8 @@ class UiText : public Drawable, public TextAlignment {
   Vec2 offset;
   /// Em size, reference pixels.
   float fontSize = 32;
+  /// Reference pixels the lines wrap to; 0 wraps only at line feeds.
+  float width = 0;
   Color color;
   Align align = Center;
   bool bold = false;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -26,6 +28,7 @@
 #include "platform/Audio.h"
 #include "platform/PrimaryAdSdk.h"
 #include "platform/Camera.h"
+#include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
@@ -41,21 +44,36 @@ std::unique_ptr<Store> openStore(const std::string& where) {
   return openSqliteStore(where);
 }
 
-bool parseInt(const std::string& s, long long* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
-  *out = v;
-  return true;
+constexpr int64_t kMaxFrames = std::numeric_limits<int32_t>::max();
+// Whole seconds whose frames still fit kMaxFrames.
+const double kMaxSeconds = std::floor(static_cast<double>(kMaxFrames) * Simulator::kFrame);
+
+std::optional<double> readSeconds(const std::string& s) { return readDecimal(s, 0, kMaxSeconds); }
+
+std::string secondsRange() { return "from 0 to " + std::to_string(static_cast<int64_t>(kMaxSeconds)); }
+
+bool refuse(std::string* error, std::string why) {
+  *error = std::move(why);
+  return false;
 }
 
-bool parseFloat(const std::string& s, double* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v)) return false;
-  *out = v;
+// An integer when the text is written as one, else a float; either must fit what a store keeps.
+bool storeValue(Store& store, const std::string& key, const std::string& text, std::string* error) {
+  if (text.find_first_not_of("-0123456789") == std::string::npos) {
+    std::optional<int64_t> n =
+        readInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!n)
+      return refuse(error, "store: expects a number: an integer from -2147483648 to 2147483647, not '" +
+                               text + "'");
+    store.setInt(key, static_cast<int32_t>(*n));
+  } else {
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    std::optional<double> f = readDecimal(text, -kMaxFloat, kMaxFloat);
+    if (!f)
+      return refuse(error, "store: expects a number: an integer, or a float within 3.4e38, not '" + text + "'");
+    store.setFloat(key, static_cast<float>(*f));
+  }
+  store.flush();
   return true;
 }
 
@@ -190,7 +208,7 @@ void Simulator::step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->frame(kFrame);
 }
 
-bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
+bool Simulator::untilReady(double timeoutSeconds, std::string* error) {
   int limit = static_cast<int>(timeoutSeconds / kFrame);
   for (int i = 0; i <= limit; ++i) {
     GameController* gc = GameController::Instance.get();
@@ -207,7 +225,7 @@ bool Simulator::untilReady(float timeoutSeconds, std::string* error) {
 
 // Nothing of the last shot is still resolving: no shot lock, nothing falling or flying, no
 // board sequence.
-bool Simulator::untilIdle(float timeoutSeconds, std::string* error) {
+bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   auto idle = [this] {
     MatrixCore* board = MatrixCore::Instance.get();
     if (!board) return true;
@@ -240,18 +258,22 @@ bool Simulator::toScreen(float x, float y, Vec2* screen, std::string* error) con
 bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::string>& args,
                                std::string* error) {
   Input& input = engine_->input();
-  if (verb == "release" && args.empty()) {
+  if (verb == "release") {
+    if (!args.empty())
+      return refuse(error, "release: expects no arguments (it lifts the touch where it is)");
     input.release(input.pointer());
     step(1);
     return true;
   }
-  double x = 0, y = 0;
-  if (args.size() != 2 || !parseFloat(args[0], &x) || !parseFloat(args[1], &y)) {
-    *error = verb + ": expects a world point X Y";
-    return false;
+  constexpr double kFar = std::numeric_limits<float>::max();
+  std::optional<double> x, y;
+  if (args.size() == 2) {
+    x = readDecimal(args[0], -kFar, kFar);
+    y = readDecimal(args[1], -kFar, kFar);
   }
+  if (!x || !y) return refuse(error, verb + ": expects a world point X Y");
   Vec2 screen;
-  if (!toScreen(static_cast<float>(x), static_cast<float>(y), &screen, error)) return false;
+  if (!toScreen(static_cast<float>(*x), static_cast<float>(*y), &screen, error)) return false;
   if (verb == "move") input.move(screen);
   else input.press(screen);
   step(1);
@@ -281,57 +303,45 @@ bool Simulator::command(const std::string& line, std::string* error) {
   std::vector<std::string> args;
   for (std::string a; in >> a;) args.push_back(a);
   auto need = [&](size_t n) {
-    if (args.size() == n) return true;
-    *error = verb + ": expects " + std::to_string(n) + " argument(s)";
-    return false;
+    return args.size() == n || refuse(error, verb + ": expects " + std::to_string(n) + " argument(s)");
   };
-  long long n = 0;
-  double f = 0;
   if (verb == "level") {
     if (!need(1)) return false;
-    if (!parseInt(args[0], &n) || n < 1) {
-      *error = "level: expects a level number from 1";
-      return false;
-    }
-    GameController::currentLevel = LevelStruct(GAME_CLASSIC, static_cast<int32_t>(n));
+    std::optional<int64_t> n = readInteger(args[0], 1, std::numeric_limits<int32_t>::max());
+    if (!n) return refuse(error, "level: expects a level number from 1 to 2147483647");
+    GameController::currentLevel = LevelStruct(GAME_CLASSIC, static_cast<int32_t>(*n));
     engine_->loadSceneNow(2);
     return true;
   }
   if (verb == "scene") {
     if (!need(1)) return false;
-    if (!parseInt(args[0], &n)) {
-      *error = "scene: expects a build index";
-      return false;
-    }
-    engine_->loadSceneNow(static_cast<int>(n));
+    std::optional<int64_t> n = readInteger(args[0], 0, std::numeric_limits<int32_t>::max());
+    if (!n) return refuse(error, "scene: expects a build index (0 title, 1 map, 2 level)");
+    engine_->loadSceneNow(static_cast<int>(*n));
+    if (engine_->sceneIndex() != *n) return refuse(error, "scene: no scene has the build index " + args[0]);
     return true;
   }
   if (verb == "frames") {
     if (!need(1)) return false;
-    if (!parseInt(args[0], &n) || n < 0) {
-      *error = "frames: expects a count";
-      return false;
-    }
-    step(static_cast<int>(n));
+    std::optional<int64_t> n = readInteger(args[0], 0, kMaxFrames);
+    if (!n) return refuse(error, "frames: expects a count from 0 to " + std::to_string(kMaxFrames));
+    step(static_cast<int>(*n));
     return true;
   }
   if (verb == "wait") {
     if (!need(1)) return false;
-    if (!parseFloat(args[0], &f) || f < 0) {
-      *error = "wait: expects seconds";
-      return false;
-    }
-    step(static_cast<int>(std::lround(f / kFrame)));
+    std::optional<double> seconds = readSeconds(args[0]);
+    if (!seconds) return refuse(error, "wait: expects seconds " + secondsRange());
+    step(static_cast<int>(std::lround(*seconds / kFrame)));
     return true;
   }
   if (verb == "until") {
-    if (args.empty() || (args[0] != "ready" && args[0] != "idle")) {
-      *error = "until: expects 'ready' or 'idle'";
-      return false;
-    }
-    float timeout = 120;
-    if (args.size() == 2 && parseFloat(args[1], &f)) timeout = static_cast<float>(f);
-    return args[0] == "ready" ? untilReady(timeout, error) : untilIdle(timeout, error);
+    std::optional<double> timeout = 120;
+    if (args.size() == 2) timeout = readSeconds(args[1]);
+    if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle") || !timeout)
+      return refuse(error, "until: expects 'ready' or 'idle', then at most a timeout in seconds " +
+                               secondsRange());
+    return args[0] == "ready" ? untilReady(*timeout, error) : untilIdle(*timeout, error);
   }
   if (verb == "press" || verb == "move" || verb == "release" || verb == "shoot")
     return pointerCommand(verb, args, error);
@@ -341,17 +351,10 @@ bool Simulator::command(const std::string& line, std::string* error) {
   }
   if (verb == "store") {
     if (!need(2)) return false;
-    Store& store = engine_->store();
-    if (parseInt(args[1], &n)) store.setInt(args[0], static_cast<int>(n));
-    else if (parseFloat(args[1], &f)) store.setFloat(args[0], static_cast<float>(f));
-    else {
-      *error = "store: expects a number";
-      return false;
-    }
-    store.flush();
-    return true;
+    return storeValue(engine_->store(), args[0], args[1], error);
   }
   if (verb == "dump") {
+    if (!need(0)) return false;
     lastDump_ = dump();
     if (out_) *out_ << lastDump_ << '\n';
     return true;
@@ -373,6 +376,11 @@ bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err
     }
   }
   out_ = nullptr;
+  // A folder opens as a stream but fails on the first read.
+  if (in.bad()) {
+    err << "sim: line " << number + 1 << ": the script cannot be read (is it a folder?)\n";
+    return false;
+  }
   return true;
 }
 

@@ -31,7 +31,7 @@ class Simulator {
   /// Runs one script line; false with a message for a command it cannot run.
   bool command(const std::string& line, std::string* error);
   /// Runs a whole script; every dump goes to out as one JSON line, errors to err.
-  /// Returns false at the first failing line.
+  /// Returns false at the first failing line, or when the script cannot be read.
   bool runScript(std::istream& in, std::ostream& out, std::ostream& err);
   /// The state of the run as one JSON object.
   std::string dump();
@@ -43,8 +43,8 @@ class Simulator {
 
  private:
   void step(int frames);
-  bool untilReady(float timeoutSeconds, std::string* error);
-  bool untilIdle(float timeoutSeconds, std::string* error);
+  bool untilReady(double timeoutSeconds, std::string* error);
+  bool untilIdle(double timeoutSeconds, std::string* error);
   /// Screen pixel of a world point through the main camera; false without a camera.
   bool toScreen(float x, float y, Vec2* screen, std::string* error) const;
   bool pointerCommand(const std::string& verb, const std::vector<std::string>& args, std::string* error);

@@ -136,6 +136,23 @@ class ScopedEnv {
 
 }  // namespace
 
+TEST(NullAudioDevice, keepsOnlyThePlaysNotTakenYet) {
+  NullAudioDevice device;
+  int channel = device.openChannel();
+  auto clip = clipOf("audioPop", 0.1f);
+  const size_t plays = NullAudioDevice::kMaxKept + 10;
+  for (size_t i = 0; i < plays; ++i) device.play(channel, clip, 1, false, static_cast<double>(i));
+  ASSERT_EQ(device.plays().size(), NullAudioDevice::kMaxKept) << "a run that never takes them stays bounded";
+  EXPECT_EQ(device.plays().front().at, 10.0) << "the oldest go first";
+  std::vector<NullAudioDevice::Play> taken = device.takePlays();
+  ASSERT_EQ(taken.size(), NullAudioDevice::kMaxKept);
+  EXPECT_EQ(taken.back().at, static_cast<double>(plays - 1));
+  EXPECT_EQ(taken.back().clip, "audioPop");
+  EXPECT_TRUE(device.plays().empty()) << "taken plays are forgotten";
+  device.play(channel, clip, 1, false, 0);
+  EXPECT_EQ(device.takePlays().size(), 1u);
+}
+
 TEST(SdlAudioDevice, playsOnTheDummyDriver) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   std::vector<std::string> log;

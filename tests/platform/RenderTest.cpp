@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "helpers/SimRun.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -272,4 +275,52 @@ TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("render: ", 0), 0u);
   EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos);
+}
+
+TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  std::string error;
+  std::unique_ptr<RenderBackend> window = makeWindowBackend({}, &error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  EXPECT_EQ(window, nullptr) << "a window nobody can see would run for ever";
+  EXPECT_EQ(error.rfind("render: ", 0), 0u) << error;
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
+}
+
+TEST(UiTextWrap, aLevelThatCannotLoadShowsItsWholeErrorInsideTheScreen) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  FontFiles fonts;
+  // Level 6 is malformed (its message is wider than the screen), level 7 has no file.
+  for (int level : {6, 7}) {
+    bh::sim::Simulator sim({.assets = testsim::testAssets()});
+    auto r = testsim::run(sim, "level " + std::to_string(level) + "\nframes 2\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    GameObject* problem = sim.engine().find("TxtLevelProblem");
+    ASSERT_NE(problem, nullptr);
+    const UiText* text = problem->getComponent<UiText>();
+    const DrawList& list = sim.engine().renderer().lastDrawList();
+    std::string shown;
+    int lines = 0;
+    for (const DrawItem& item : list.items) {
+      if (item.source != text->id()) continue;
+      std::string line(list.text(item));
+      EXPECT_EQ(line.find('\n'), std::string::npos) << "a line feed draws as a box";
+      TTF_Font* font = TTF_OpenFont((item.bold ? fonts.bold : fonts.regular).c_str(),
+                                    static_cast<int>(std::lround(item.extent)));
+      ASSERT_NE(font, nullptr) << TTF_GetError();
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, line.c_str(), &w, &h);
+      TTF_CloseFont(font);
+      EXPECT_GE(item.position.x - w * 0.5f, 0) << line;
+      EXPECT_LE(item.position.x + w * 0.5f, list.screenSize.x) << line;
+      shown += line;
+      ++lines;
+    }
+    EXPECT_GT(lines, 1) << "level " << level;
+    std::string written = text->text;
+    std::erase_if(written, [](char c) { return c == ' ' || c == '\n'; });
+    std::erase_if(shown, [](char c) { return c == ' '; });
+    EXPECT_EQ(shown, written) << "every character is shown";
+  }
+  TTF_Quit();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "helpers/SimRun.h"
 
 using testsim::run;
@@ -14,12 +17,30 @@ TEST(Simulator, badLinesStopTheScriptWithTheirNumber) {
       {"shoot 1\n", "line 1: shoot: expects a world point X Y"},
       {"level 7\nuntil ready 1\n", "line 2: until ready: the level was not ready"},
       {"level 2\nframes 1\ntap Nobody\n", "line 3: tap: no active object named 'Nobody'"},
+      {"level 4294967297\n", "line 1: level: expects a level number from 1 to 2147483647"},
+      {"scene 9\n", "line 1: scene: no scene has the build index 9"},
+      {"frames 4294967296\n", "line 1: frames: expects a count from 0 to 2147483647"},
+      {"frames -1\n", "line 1: frames: expects a count"},
+      {"wait 1e30\n", "line 1: wait: expects seconds from 0 to 35791395"},
+      {"wait nan\n", "line 1: wait: expects seconds"},
+      {"until ready 1 2\n", "line 1: until: expects 'ready' or 'idle', then at most a timeout"},
+      {"until idle soon\n", "line 1: until: expects 'ready' or 'idle', then at most a timeout"},
+      {"release 1 2\n", "line 1: release: expects no arguments"},
+      {"press 1 2 3\n", "line 1: press: expects a world point X Y"},
+      {"store K 99999999999\n", "line 1: store: expects a number: an integer from -2147483648 to 2147483647"},
+      {"store K 1e40\n", "line 1: store: expects a number: an integer, or a float within 3.4e38"},
+      {"dump now\n", "line 1: dump: expects 0 argument(s)"},
   };
   for (const auto& [script, message] : cases) {
     auto r = run(script);
     EXPECT_FALSE(r.ok) << script;
     EXPECT_NE(r.errors.find(message), std::string::npos) << script << " gave: " << r.errors;
   }
+  bh::sim::Simulator sim({.assets = testsim::testAssets()});
+  std::ifstream folder(::testing::TempDir());
+  std::ostringstream out, err;
+  EXPECT_FALSE(sim.runScript(folder, out, err)) << "a folder as the script";
+  EXPECT_NE(err.str().find("line 1: the script cannot be read"), std::string::npos) << err.str();
 }
 
 TEST(Simulator, sameSeedAndScriptGiveTheSameRun) {

@@ -1,0 +1,40 @@
+#include "app/GameOptions.h"
+
+#include <limits>
+
+#include "platform/CommandLine.h"
+
+namespace bh {
+
+namespace {
+constexpr int64_t kMaxInt = std::numeric_limits<int32_t>::max();
+}  // namespace
+
+bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::string* error) {
+  CommandLine line(std::move(args));
+  while (line.next()) {
+    const std::string& a = line.current();
+    if (a == "-h" || a == "--help") {
+      out->help = true;
+      return true;
+    }
+    if (a == "--level") line.integer(1, kMaxInt, &out->level);
+    else if (a == "--frames") line.integer(1, kMaxInt, &out->frames);
+    else if (a == "--width") line.integer(90, 1000000, &out->window.width);
+    else if (a == "--height") line.integer(160, 1000000, &out->window.height);
+    else if (a == "--seed") line.integer(0, std::numeric_limits<uint32_t>::max(), &out->seed);
+    else if (a == "--assets") line.text(&out->assets);
+    else if (a == "--store") line.text(&out->store);
+    else if (a == "--screenshot") line.text(&out->screenshot);
+    else line.unknown();
+  }
+  *error = line.error();
+  return error->empty();
+}
+
+std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& o, std::string* error) {
+  if (o.screenshot.empty()) return makeWindowBackend(o.window, error);
+  return makeOffscreenBackend(o.window.width, o.window.height, error);
+}
+
+}  // namespace bh

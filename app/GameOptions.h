@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/RenderBackend.h"
+
+namespace bh {
+
+/// What the game's command line asks for.
+struct GameOptions {
+  int level = 1;
+  std::string assets;
+  /// Empty: the default progress file.
+  std::string store;
+  /// 0: a new seed each run.
+  uint32_t seed = 0;
+  /// The window's size, and the screenshot's.
+  WindowOptions window;
+  /// A PNG to render offscreen instead of opening a window.
+  std::string screenshot;
+  int frames = 120;
+  bool help = false;
+};
+
+/// Reads the game's flags over the defaults already in out; false with the reason in error.
+bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::string* error);
+
+/// A window, or for a screenshot an offscreen surface of the window's size; nullptr with a
+/// "render:" line in error.
+std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& options, std::string* error);
+
+inline constexpr const char* kGameUsage =
+    "usage: bubblehatch [--level N] [--assets DIR] [--store PATH] [--seed N]\n"
+    "                  [--width W --height H] [--screenshot FILE.png [--frames N]]\n";
+
+}  // namespace bh

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "sim/Simulator.h"
+
+namespace bh::sim {
+
+/// What the simulator's command line asks for.
+struct SimArgs {
+  SimOptions options;
+  /// A script file; empty reads stdin.
+  std::string script;
+  std::string screenshot;
+  bool help = false;
+};
+
+/// Reads the simulator's flags over the defaults already in out; false with the reason in
+/// error.
+bool parseSimArgs(std::vector<std::string> args, SimArgs* out, std::string* error);
+
+inline constexpr const char* kSimUsage =
+    "usage: bubblehatch-sim [--assets DIR] [--seed N] [--store PATH|:memory:]\n"
+    "                      [--screenshot FILE.png] [SCRIPT]\n"
+    "commands: level N, scene N, frames N, wait S, until ready|idle [S], press X Y, move X Y,\n"
+    "          release, shoot X Y, tap NAME, store KEY VALUE, dump\n";
+
+}  // namespace bh::sim

@@ -32,7 +32,7 @@ float angleBetween(Vec2 u, Vec2 v) {
 
 bool overUi(const DrawList& list, Vec2 screen) {
   for (const DrawItem& item : list.items) {
-    if (!item.screenSpace || item.kind != DrawItem::Kind::Sprite) continue;
+    if (!item.screenSpace || !item.takesTaps || item.kind != DrawItem::Kind::Sprite) continue;
     Vec2 min = item.position - Vec2{item.size.x * item.pivot.x, item.size.y * item.pivot.y};
     if (Rect{min, min + item.size}.contains(screen)) return true;
   }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "board/PlayFixture.h"
+#include "level/Compliment.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
 #include "shooter/DrawLine.h"
 #include "shooter/LinePoint.h"
 
@@ -28,6 +30,14 @@ class Aim : public playtest::Play {
     for (const auto& d : dots) n += shown(d) ? 1 : 0;
     return n;
   }
+  /// A screen-space image that takes taps, over the middle of the screen.
+  void button(const char* name) {
+    auto* image = engine().createObject(name)->addComponent<bh::UiImage>();
+    image->sprite = line()->pointerList.front();
+    image->size = {200, 200};
+    image->takesTaps = true;
+    frames(1);
+  }
   // Dots laid out along a segment of length l every `step` units (the last one then hides
   // itself on its first flow step, in the same frame).
   static int laidOut(float l, float step, int cap) { return std::min(cap, static_cast<int>(std::ceil(l / step))); }
@@ -43,7 +53,7 @@ TEST_F(Aim, pressesThatNeverAim) {
   } cases[] = {
       {"at the line", [] {}, {-2, bound}},
       {"below the line", [] {}, {-2, bound - 1}},
-      {"on the HUD band", [] {}, bh::Camera::main()->screenToWorld({270, 955})},
+      {"on a button", [&] { button("Button"); }, bh::Camera::main()->screenToWorld({270, 480})},
       {"while the gun reloads", [&] { gun()->readyToFire = false; }, {-2, 6}},
       {"outside play", [&] { gc()->currentGameState = bh::GAME_SETTING_SHOP; }, {-2, 6}},
   };
@@ -56,6 +66,36 @@ TEST_F(Aim, pressesThatNeverAim) {
     EXPECT_EQ(gc()->fireTurnLeft, 10) << c.what << ": nothing fires";
     gun()->readyToFire = true;
     gc()->currentGameState = bh::GAME_PLAYING;
+    if (bh::GameObject* b = engine().find("Button")) engine().destroy(b);
+  }
+}
+
+TEST_F(Aim, picturesOverTheBoardLeaveThePressToTheAim) {
+  start(20);
+  struct Case {
+    const char* what;
+    std::function<bh::GameObject*()> show;
+  } cases[] = {
+      {"the goal card", [&] { return gc()->tutView.get(); }},
+      {"the compliment lettering",
+       [&] {
+         gc()->complimentView->gameObject()->setActive(true);
+         gc()->complimentView->changeType(bh::COMPLIMENT_GREAT);
+         return gc()->complimentView->gameObject();
+       }},
+      {"the HUD band", [&] { return engine().find("HudBand"); }},
+  };
+  for (const Case& c : cases) {
+    bh::GameObject* picture = c.show();
+    picture->setActive(true);
+    frames(2);
+    auto* image = picture->getComponentInChildren<bh::UiImage>();
+    Vec2 centre = bh::uiPoint(engine().screenSize(), image->anchor, image->offset);
+    press(bh::Camera::main()->screenToWorld(centre));
+    EXPECT_TRUE(line()->draw) << c.what;
+    move({-2, line()->boundImpossibleLine - 1});
+    command("release");
+    picture->setActive(false);
   }
 }
 

@@ -51,6 +51,7 @@ void Ball::awake() {
   circleCollider = specialType == SPECIAL_NONE
                        ? gameObject()->getComponent<CircleCollider>()
                        : gameObject()->getComponentInChildren<CircleCollider>(true);
+  if (specialType == SPECIAL_FIRE) keepFireBallBetweenTheWalls();
   removeAllMovingFromBall();
 }
 
@@ -66,13 +67,11 @@ void Ball::removeAllMovingFromBall() {
 }
 
 void Ball::fire() {
-  if (specialType != SPECIAL_FIRE) {
-    if (boxCollider) {
-      boxCollider->setTrigger(true);
-      boxCollider->setEnabled(false);
-    }
-    if (circleCollider) circleCollider->setEnabled(true);
+  if (specialType != SPECIAL_FIRE && boxCollider) {
+    boxCollider->setTrigger(true);
+    boxCollider->setEnabled(false);
   }
+  if (circleCollider) circleCollider->setEnabled(true);
   drawOnTop(*gameObject(), 5);
   Vec2 here = transform().position().xy();
   Vec2 touch = here;
@@ -87,6 +86,17 @@ void Ball::fire() {
   isFlying = true;
   GameController* gc = controller();
   if (gc && gc->gun && gc->gun->fireBG) lastStandPos = gc->gun->fireBG->transform.position();
+}
+
+void Ball::keepFireBallBetweenTheWalls() {
+  if (!boxCollider || !circleCollider) return;
+  Physics& physics = engine().physics();
+  uint32_t edges = physics.layerMask({"Border", "TopMatrix"});
+  // Its trigger burns through balls; its solid circle bounces off the walls like any
+  // shot, and off the top border of a round board. A classic board's top border lets
+  // it leave.
+  boxCollider->setContactLayers(~edges);
+  circleCollider->setContactLayers(classicMode() ? physics.layerMask({"Border"}) : edges);
 }
 
 void Ball::fireAfterWin() {
@@ -142,7 +152,7 @@ void Ball::handleContact(Collider& other) {
     } else if (hit->isExploded) {
       return;
     } else if (specialType == SPECIAL_FIRE) {
-      if (circleCollider) circleCollider->setEnabled(false);
+      // Its circle stays on: it is the body that keeps the ball between the walls.
       hit->exploseSingle();
     } else {
       stopTheBall();

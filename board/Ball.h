@@ -74,6 +74,7 @@ class Ball : public Component {
 
  private:
   void removeAllMovingFromBall();
+  void keepFireBallBetweenTheWalls();
   bool isValidBoxToPlace(const Box& box) const;
   void handleContact(Collider& other);
   void spawnTrail();

@@ -15,14 +15,19 @@ namespace {
 
 SoundManager* sound() { return SoundManager::Instance.get(); }
 
+// Below this sine two directions count as parallel: the gun and the board sit on one
+// line up to float rounding, and a dead-centre hit must not turn on that rounding.
+constexpr float kParallelSine = 1e-5f;
+
 // Degrees from `from` to `to`, 0 to 180; negative when `to` lies clockwise of `from`,
-// so exactly opposite vectors give +180.
+// so opposite vectors give +180.
 float signedAngle(Vec2 from, Vec2 to) {
   float lengths = std::sqrt(from.sqrLength() * to.sqrLength());
   if (lengths < 1e-15f) return 0;
   float cosine = std::clamp(dot(from, to) / lengths, -1.0f, 1.0f);
   float unsignedAngle = std::acos(cosine) * kRad2Deg;
-  return from.x * to.y - from.y * to.x < 0 ? -unsignedAngle : unsignedAngle;
+  float sine = (from.x * to.y - from.y * to.x) / lengths;
+  return sine < -kParallelSine ? -unsignedAngle : unsignedAngle;
 }
 
 // Spherical interpolation of two turns about one axis: the angle moves linearly along

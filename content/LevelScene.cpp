@@ -84,7 +84,8 @@ MatrixCore* buildBoard(Engine& e) {
 
 void buildBottomBorder(Engine& e) {
   GameObject* o = e.createObject("BottomBorder");
-  o->layer = e.physics().layer("Border");
+  // Its own layer: it is no wall, so the wall grind of a turning board leaves it out.
+  o->layer = e.physics().layer("BottomBorder");
   o->transform.localPosition = {layout::kCameraPosition.x, layout::kBottomBorderY, 0};
   auto* c = o->addComponent<BoxCollider>();
   c->setSize(layout::kBottomBorderSize);

@@ -41,9 +41,12 @@ Image button(uint32_t top, uint32_t bottom) {
   return img;
 }
 
+// The whole panel, dimmer included, takes the presses on it.
 UiImage* image(Engine& e, GameObject* parent, const Image& img, Vec2 offset, Vec2 size) {
-  return addUiImage(e.createObject("Image", parent), e.renderer().makeSprite(img, {1, 1}),
-                    {0.5f, 0.5f}, offset, size);
+  UiImage* panelPart = addUiImage(e.createObject("Image", parent),
+                                  e.renderer().makeSprite(img, {1, 1}), {0.5f, 0.5f}, offset, size);
+  panelPart->takesTaps = true;
+  return panelPart;
 }
 
 void text(Engine& e, GameObject* parent, const std::string& s, Vec2 offset, float size) {

@@ -137,6 +137,8 @@ T* addImage(GameObject& parent, const char* name, Sprite sprite, Vec2 anchor, Ve
   img->offset = offset;
   img->size = size;
   img->color = color;
+  // Every part of an ad takes the presses on it.
+  img->takesTaps = true;
   return img;
 }
 

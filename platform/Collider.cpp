@@ -31,6 +31,11 @@ void Collider::setMaterial(PhysicsMaterial material) {
   settingsChanged();
 }
 
+void Collider::setContactLayers(uint32_t mask) {
+  contactLayers_ = mask;
+  settingsChanged();
+}
+
 RigidBody* Collider::attachedBody() const { return gameObject()->getComponent<RigidBody>(); }
 
 void Collider::settingsChanged() {

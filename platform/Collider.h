@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -35,6 +37,11 @@ class Collider : public Component {
   void setOffset(Vec2 offset);
   PhysicsMaterial material() const { return material_; }
   void setMaterial(PhysicsMaterial material);
+  /// Bit mask of the layers this collider may touch, within what the layer matrix allows
+  /// for its object's layer (all by default): one shape of a body can meet fewer layers
+  /// than another. Queries ignore it.
+  uint32_t contactLayers() const { return contactLayers_; }
+  void setContactLayers(uint32_t mask);
   /// The RigidBody of its object, or nullptr (then the collider is static).
   RigidBody* attachedBody() const;
 
@@ -58,6 +65,7 @@ class Collider : public Component {
   bool trigger_ = false;
   Vec2 offset_;
   PhysicsMaterial material_;
+  uint32_t contactLayers_ = 0xffffffffu;
   detail::BodyRecord* record_ = nullptr;
 };
 

@@ -50,6 +50,9 @@ struct DrawItem {
   uint32_t pointBegin = 0, pointCount = 0;
   /// The renderer component that made it (0 for none); creation order id.
   uint64_t source = 0;
+  /// A screen item that takes presses (a button, a panel, an ad): the pointer-over-UI
+  /// test sees only these, pictures let presses through to the game.
+  bool takesTaps = false;
 };
 
 /// The camera a frame was seen through.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -170,6 +171,94 @@ IndexedShape indexedShape(const b2Fixture& f, Collider* c) {
   return s;
 }
 
+// The part of a cast's travel, world units, that one look into the index covers: a long
+// cast reads only the index cells along its way.
+constexpr float kCastChunk = 2.0f;
+
+struct SweepHit {
+  float distance;
+  Vec2 normal;
+};
+
+// A circle of radius r moving from p along the unit vector d, up to `length`, against the
+// circle of radius r around c.
+std::optional<SweepHit> sweepIntoCircle(Vec2 p, Vec2 d, float length, Vec2 c, float r) {
+  Vec2 m = p - c;
+  float b = dot(m, d);
+  float k = m.sqrLength() - r * r;
+  if (k <= 0) {
+    Vec2 out = m.sqrLength() > 0 ? m.normalized() : -d;
+    if (dot(d, out) < 0) return SweepHit{0, out};
+    return std::nullopt;
+  }
+  if (b > 0) return std::nullopt;
+  float disc = b * b - k;
+  if (disc < 0) return std::nullopt;
+  float t = -b - std::sqrt(disc);
+  if (t > length) return std::nullopt;
+  return SweepHit{t, (p + d * t - c) / r};
+}
+
+// Entry of the ray p + t d into the box [lo, hi] within [0, length], with the face normal.
+std::optional<SweepHit> sweepIntoBox(Vec2 p, Vec2 d, float length, Vec2 lo, Vec2 hi) {
+  float enter = 0, leave = length;
+  Vec2 normal;
+  const float ps[2] = {p.x, p.y}, ds[2] = {d.x, d.y}, los[2] = {lo.x, lo.y}, his[2] = {hi.x, hi.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(ds[axis]) < 1e-12f) {
+      if (ps[axis] < los[axis] || ps[axis] > his[axis]) return std::nullopt;
+      continue;
+    }
+    float t0 = (los[axis] - ps[axis]) / ds[axis], t1 = (his[axis] - ps[axis]) / ds[axis];
+    float side = -1;
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      side = 1;
+    }
+    if (t0 > enter) {
+      enter = t0;
+      normal = axis == 0 ? Vec2{side, 0} : Vec2{0, side};
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  return SweepHit{enter, normal};
+}
+
+// The same against a box of half extents h centred on the origin, rounded by r: two
+// stretched boxes and four corner circles. p lies outside it.
+std::optional<SweepHit> sweepIntoRoundedBox(Vec2 p, Vec2 d, float length, Vec2 h, float r) {
+  std::optional<SweepHit> best;
+  auto keep = [&](std::optional<SweepHit> t) {
+    if (t && (!best || t->distance < best->distance)) best = t;
+  };
+  keep(sweepIntoBox(p, d, length, {-h.x - r, -h.y}, {h.x + r, h.y}));
+  keep(sweepIntoBox(p, d, length, {-h.x, -h.y - r}, {h.x, h.y + r}));
+  for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{-h.x, h.y}, Vec2{h.x, h.y}})
+    keep(sweepIntoCircle(p, d, length, corner, r));
+  return best;
+}
+
+// A moving circle against one indexed shape; boxes carry Box2D's skin.
+std::optional<SweepHit> sweep(const IndexedShape& s, Vec2 p, Vec2 d, float length, float radius) {
+  if (!s.box) return sweepIntoCircle(p, d, length, s.centre, s.radius + radius);
+  float r = radius + b2_polygonRadius;
+  Vec2 perp{-s.axis.y, s.axis.x};
+  auto local = [&](Vec2 v) { return Vec2{dot(v, s.axis), dot(v, perp)}; };
+  Vec2 lp = local(p - s.centre), ld = local(d);
+  Vec2 outside{lp.x - std::clamp(lp.x, -s.half.x, s.half.x),
+               lp.y - std::clamp(lp.y, -s.half.y, s.half.y)};
+  std::optional<SweepHit> t;
+  if (outside.sqrLength() <= r * r) {
+    Vec2 out = outside.sqrLength() > 0 ? outside.normalized() : -ld;
+    if (dot(ld, out) < 0) t = SweepHit{0, out};
+  } else {
+    t = sweepIntoRoundedBox(lp, ld, length, s.half, r);
+  }
+  if (t) t->normal = s.axis * t->normal.x + perp * t->normal.y;
+  return t;
+}
+
 // One hit of a query. Sorting compares one integer: the distance (squared, or the
 // segment fraction; never negative, so its bits order as the value does), then the low
 // half of the creation order; the full order settles the practically impossible rest.
@@ -223,9 +312,13 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   // ------------------------------------------------------------ Box2D callbacks
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    int la = validLayer(colliderOf(a)->gameObject()->layer);
-    int lb = validLayer(colliderOf(b)->gameObject()->layer);
-    return (collides[la] >> lb) & 1u;
+    return meet(*colliderOf(a), *colliderOf(b));
+  }
+
+  bool meet(const Collider& a, const Collider& b) const {
+    uint32_t la = layerBit(a.gameObject()->layer), lb = layerBit(b.gameObject()->layer);
+    return (collides[validLayer(a.gameObject()->layer)] & lb) && (a.contactLayers() & lb) &&
+           (b.contactLayers() & la);
   }
 
   // Box2D is locked here: only collect.
@@ -436,6 +529,39 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
     return out;
   }
 
+  std::optional<CircleCastHit> circleCast(const CircleCollider& mover, Vec2 from, Vec2 to) {
+    float length = distance(from, to);
+    if (!(length > 0)) return std::nullopt;
+    prepareQuery();
+    Vec2 d = (to - from) / length;
+    Vec2 scale = mover.transform().lossyScale();
+    float radius = std::abs(mover.radius()) * std::max(std::abs(scale.x), std::abs(scale.y));
+    float reach = radius + b2_polygonRadius;
+    std::optional<CircleCastHit> best;
+    uint64_t bestOrder = 0;
+    for (float begin = 0; begin < length;) {
+      float end = std::min(begin + kCastChunk, length);
+      Vec2 a = from + d * begin, b = from + d * end;
+      Vec2 lo{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach};
+      Vec2 hi{std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach};
+      index.forEachNear(lo, hi, [&](const IndexedShape& s) {
+        if (s.object == mover.gameObject() || s.collider->isTrigger() || s.object->destroying() ||
+            !meet(mover, *s.collider))
+          return;
+        std::optional<SweepHit> t = sweep(s, from, d, length, radius);
+        if (!t) return;
+        bool nearer = !best || t->distance < best->distance ||
+                      (t->distance == best->distance && s.order < bestOrder);
+        if (!nearer) return;
+        best = CircleCastHit{s.collider, from + d * t->distance, t->normal, t->distance};
+        bestOrder = s.order;
+      });
+      if (best && best->distance <= end) break;
+      begin = end;
+    }
+    return best;
+  }
+
   // ------------------------------------------------------------ events
 
   void raise(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger) {
@@ -527,6 +653,11 @@ std::vector<RaycastHit> Physics::segmentCastAll(Vec2 from, Vec2 to, uint32_t mas
   out.reserve(w.found.size());
   for (const Found& f : w.found) out.push_back(w.rayHits[f.item]);
   return out;
+}
+
+std::optional<CircleCastHit> Physics::circleCast(const CircleCollider& mover, Vec2 from,
+                                                Vec2 to) const {
+  return impl_->circleCast(mover, from, to);
 }
 
 // ---------------------------------------------------------------- stepping and events
@@ -631,7 +762,10 @@ void Physics::detach(Collider& collider) {
 
 void Physics::colliderChanged(Collider& collider) {
   BodyRecord& r = *collider.record_;
-  impl_->configureFixture(r, collider, *r.fixtureOf(collider));
+  b2Fixture& f = *r.fixtureOf(collider);
+  impl_->configureFixture(r, collider, f);
+  // Its contact layers may have changed.
+  f.Refilter();
 }
 
 }  // namespace bh

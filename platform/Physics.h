@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace bh {
 
+class CircleCollider;
 class Collider;
 class Engine;
 
@@ -23,6 +25,17 @@ struct RaycastHit {
   /// Unit surface normal at the point, facing the segment's start.
   Vec2 normal;
   /// Distance from the segment's start, world units.
+  float distance = 0;
+};
+
+/// Where a moving circle first touches a collider.
+struct CircleCastHit {
+  Collider* collider = nullptr;
+  /// The circle's centre at the touch, world units.
+  Vec2 centre;
+  /// Unit surface normal of the touched collider there, facing the circle.
+  Vec2 normal;
+  /// How far the centre moved before the touch, world units.
   float distance = 0;
 };
 
@@ -59,6 +72,13 @@ class Physics {
   /// Every collider (triggers included) on the mask's layers that the segment enters,
   /// nearest first, ties by creation order; a shape holding the start is not reported.
   std::vector<RaycastHit> segmentCastAll(Vec2 from, Vec2 to, uint32_t mask = kAllLayers) const;
+  /// The first solid collider (not a trigger) of another object that the mover's circle
+  /// (its world radius, not its offset) touches while its centre moves in a straight line
+  /// from `from` to `to`, as a step would meet it: only colliders the mover collides with
+  /// by layers and contact layers, touched where a step reports the contact. A collider
+  /// the circle already touches at `from` counts only if the move goes into it. The mover
+  /// need not be enabled. Ties go to the earlier created collider.
+  std::optional<CircleCastHit> circleCast(const CircleCollider& mover, Vec2 from, Vec2 to) const;
 
   /// One step of dt seconds: bodies whose Transform moved are moved (teleported) to it
   /// first; moving bodies write their world position back to their Transform after.

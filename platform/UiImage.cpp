@@ -28,6 +28,7 @@ void UiImage::emit(DrawList& list) const {
   item.rotation = w.rotation;
   item.color = color;
   item.source = id();
+  item.takesTaps = takesTaps;
   applyPose(item, pose);
 }
 

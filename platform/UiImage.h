@@ -27,6 +27,8 @@ class UiImage : public Drawable {
   /// Point of the image placed at the anchor, 0..1 from its bottom-left.
   Vec2 pivot{0.5f, 0.5f};
   Color color;
+  /// Presses on it belong to the UI; a picture leaves them to the game.
+  bool takesTaps = false;
   /// Set by an animation each frame; the transform stays as game code left it.
   DrawPose pose;
 

@@ -1,7 +1,7 @@
 #include "shooter/DrawLine.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "board/Ball.h"
 #include "level/GameController.h"
@@ -23,16 +23,9 @@ std::array<Vec2, 3> DrawLine::waypoints{};
 
 namespace {
 
-// Degrees between two vectors, 0..180.
-float angleBetween(Vec2 u, Vec2 v) {
-  float denominator = std::sqrt(u.sqrLength() * v.sqrLength());
-  if (denominator < 1e-15f) return 0;
-  return std::acos(std::clamp(dot(u, v) / denominator, -1.0f, 1.0f)) * 57.29578f;
-}
-
 bool overUi(const DrawList& list, Vec2 screen) {
   for (const DrawItem& item : list.items) {
-    if (!item.screenSpace || item.kind != DrawItem::Kind::Sprite) continue;
+    if (!item.screenSpace || !item.takesTaps || item.kind != DrawItem::Kind::Sprite) continue;
     Vec2 min = item.position - Vec2{item.size.x * item.pivot.x, item.size.y * item.pivot.y};
     if (Rect{min, min + item.size}.contains(screen)) return true;
   }
@@ -54,7 +47,6 @@ Gunn* gun() {
 void DrawLine::start() {
   line = gameObject()->getComponent<LineRenderer>();
   if (line) line->points.assign(3, transform().position());
-  castMask_ = kAllLayers & ~engine().physics().layerMask({"FallingBall", "FiredBall"});
   GeneratePoints();
   GeneratePositionsPoints();
   HidePoints();
@@ -130,33 +122,33 @@ void DrawLine::aim(Vec2 touch) {
   Vec2 start = transform().position().xy();
   setLinePoint(0, start);
   waypoints[0] = start;
-  Vec2 direction = (touch - start).normalized();
-  Vec2 end = start + direction * 100.0f;
-  for (const RaycastHit& hit : engine().physics().segmentCastAll(start, end, castMask_)) {
-    Vec2 h = hit.point;
-    setLinePoint(1, h);
-    addAngle = h.x < 0 ? 0.0f : 180.0f;
-    const std::string& tag = hit.collider->gameObject()->tag;
-    if (tag == "Border" || tag == "TopMatrix") {
-      waypoints[1] = waypoints[2] = h;
-      setLinePoint(1, touch);
-      float theta = angleBetween(start - h, h.x > 0 ? Vec2{0, 100} : Vec2{0, -100});
-      float phi = (theta + addAngle) * kDeg2Rad;
-      // A point 100 units from the world origin, not from the hit: close to the mirror
-      // image of the first segment in a field centred on x = 0.
-      waypoints[2] = {100 * std::sin(phi), 100 * std::cos(phi)};
-      setLinePoint(2, waypoints[2]);
-      break;
-    }
-    if (tag == "Ball") {
-      waypoints[1] = waypoints[2] = h;
-      setLinePoint(1, h);
-      setLinePoint(2, h);
-      break;
-    }
-    waypoints[1] = waypoints[2] = start + direction * 10.0f;
-  }
+  Gunn* g = gun();
+  if (g && g->fireBall && g->fireBall->circleCollider)
+    castFlight(*g->fireBall->circleCollider, start, (touch - start).normalized());
+  setLinePoint(1, waypoints[1]);
+  setLinePoint(2, waypoints[2]);
   if (!startAnim) GeneratePositionsPoints();
+}
+
+void DrawLine::castFlight(const CircleCollider& ball, Vec2 start, Vec2 direction) {
+  const Physics& physics = engine().physics();
+  std::optional<CircleCastHit> first = physics.circleCast(ball, start, start + direction * kReach);
+  if (!first || !bouncesOff(*first->collider)) {
+    waypoints[1] = waypoints[2] = first ? first->centre : start + direction * kReach;
+    return;
+  }
+  waypoints[1] = first->centre;
+  Vec2 n = first->normal;
+  Vec2 bounced = direction - n * (2 * dot(direction, n));
+  Vec2 far = first->centre + bounced * kReach;
+  std::optional<CircleCastHit> second = physics.circleCast(ball, first->centre, far);
+  waypoints[2] = second ? second->centre : far;
+}
+
+bool DrawLine::bouncesOff(const Collider& obstacle) {
+  const GameObject& o = *obstacle.gameObject();
+  if (o.compareTag("Border")) return true;
+  return o.compareTag("TopMatrix") && GameController::currentLevel.gameMode == GAME_ROUND;
 }
 
 void DrawLine::GeneratePositionsPoints() {

@@ -13,6 +13,8 @@
 namespace bh {
 
 class Ball;
+class CircleCollider;
+class Collider;
 class GameObject;
 class LineRenderer;
 class LinePoint;
@@ -28,8 +30,6 @@ class DrawLine : public Component {
   /// Start, end of the first segment, end of the second segment (world points); shared
   /// by every aim line and kept across level scenes.
   static std::array<Vec2, 3> waypoints;
-  /// Degrees: the turn added to the bounce angle.
-  float addAngle = 90;
   // Content.
   /// One dot sprite per loaded-ball kind: colours 0-4, then lightning, bomb, fire.
   std::vector<Sprite> pointerList;
@@ -58,10 +58,16 @@ class DrawLine : public Component {
   bool ClickOnGUI(Vec2 screen) const;
   bool mayStartAim(Vec2 touch) const;
   void aim(Vec2 touch);
+  /// Sets W1 and W2 to where the ball's centre first touches something and, after a
+  /// bounce, touches something again.
+  void castFlight(const CircleCollider& ball, Vec2 start, Vec2 direction);
+  /// Whether a shot touching the obstacle flies on mirrored; at anything else it stops.
+  static bool bouncesOff(const Collider& obstacle);
   int layOutRow(std::span<Ref<GameObject>> dots, size_t limit, Vec2 from, Vec2 to, float perUnit);
   void setLinePoint(size_t index, Vec2 p);
 
-  uint32_t castMask_ = 0;
+  /// World units: further than any shot flies in view.
+  static constexpr float kReach = 100;
 };
 
 }  // namespace bh

@@ -73,6 +73,7 @@ struct TurnCase {
   float angle;        // the target turn, degrees clockwise
   float turned;       // what the container turns at 60 frames a second, degrees clockwise
   int framesToStop;
+  bool fromTheGun = false;  // the shot came from the gun itself, not along shotDirection
 };
 
 class Turn : public Round, public ::testing::WithParamInterface<TurnCase> {};
@@ -80,7 +81,8 @@ class Turn : public Round, public ::testing::WithParamInterface<TurnCase> {};
 TEST_P(Turn, isHalfTheSignedAngleAndStopsShortByTheDeadZone) {
   const TurnCase& c = GetParam();
   start(80);
-  cameAlong(c.row, c.col, c.shotDirection);
+  if (c.fromTheGun) ballAt(c.row, c.col)->lastStandPos = gun()->fireBG->transform.position();
+  else cameAlong(c.row, c.col, c.shotDirection);
   lock()->Rotate(cell(c.row, c.col));
   EXPECT_NEAR(lock()->angle, c.angle, 0.01);
   EXPECT_NEAR(lock()->newRot, -lock()->angle, 1e-4) << "clockwise turns are negative engine rotations";
@@ -95,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Round, Turn,
     ::testing::Values(
         TurnCase{"straightUpUnderTheCentre", 15, 10, {0, 1}, 90, 73.83f, 205},
+        TurnCase{"straightUpFromTheGunUnderTheCentre", 15, 10, {}, 90, 73.83f, 205, true},
         TurnCase{"straightUpLevelOnTheRight", 13, 11, {0, 1}, -45, -28.78f, 122},
         TurnCase{"straightUpLevelOnTheLeft", 13, 9, {0, 1}, 45, 28.78f, 122},
         TurnCase{"offAWallIntoTheRightSide", 13, 11, {-1, 0}, 90, 73.83f, 205},
@@ -183,6 +186,16 @@ TEST_F(Round, theBorderTestGrindsAwayBallsOnAWallEveryTwentiethStep) {
   EXPECT_EQ(gc()->score, score + 8);
   EXPECT_EQ(hanging->currentBallState, bh::BALL_FALLING) << "a pass follows and drops what hung from it";
   EXPECT_NE(ballAt(14, 10), nullptr);
+}
+
+TEST_F(Round, theBottomBorderIsNoWallForTheGrind) {
+  start(80);
+  bh::Ref<bh::Ball> lowest = ballAt(16, 10);
+  engine().find("BottomBorder")->transform.localPosition = {cellPoint(16, 10), 0};
+  int stepsBefore = lock()->counter;
+  ASSERT_TRUE(stepUntil([&] { return lock()->counter >= stepsBefore + 40; }, 2));
+  EXPECT_TRUE(lowest) << "two border tests later it is still there";
+  EXPECT_EQ(ballAt(16, 10), lowest.get());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
+#include "platform/RigidBody.h"
 
 using bh::Vec2;
 
@@ -158,8 +159,12 @@ TEST_F(Special, bombGoesOffInRingsATenthOfASecondApart) {
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 11; ++c) {
       int steps = hexSteps(r, c, 3, 5);
-      if (steps <= 2) EXPECT_EQ(ballAt(r, c), nullptr) << r << "," << c;
-      if (steps == 3) EXPECT_NE(ballAt(r, c), nullptr) << r << "," << c;
+      if (steps <= 2) {
+        EXPECT_EQ(ballAt(r, c), nullptr) << r << "," << c;
+      }
+      if (steps == 3) {
+        EXPECT_NE(ballAt(r, c), nullptr) << r << "," << c;
+      }
     }
 }
 
@@ -211,6 +216,25 @@ TEST_F(Special, aFireBallBurnsThroughAndDropsWhatItCutOnlyOnceGone) {
   EXPECT_FALSE(board()->waitForAnimation);
   EXPECT_LE(board()->listHitBox.size(), 1u) << "no hit ripple";
   EXPECT_TRUE(board()->listDestroyBall.empty()) << "no clear list";
+}
+
+TEST_F(Special, aFireBallBouncesOffTheWallsLikeAnyShot) {
+  start(20);
+  gun()->chooseSpecialBall(bh::SPECIAL_FIRE);
+  bh::Ref<bh::Ball> fire = gun()->fireBall;
+  Vec2 from = gun()->fireBG->transform.position().xy();
+  shoot(from.x + 5, from.y + 1);
+  float rightmost = from.x;
+  bool sentBack = false;
+  ASSERT_TRUE(stepUntil([&] {
+    if (!fire) return true;
+    rightmost = std::max(rightmost, fire->transform().position().x);
+    sentBack = sentBack || fire->myBody->velocity().x < 0;
+    return false;
+  }, 4)) << "it leaves the view in the end";
+  EXPECT_TRUE(sentBack) << "the right wall sent it back";
+  EXPECT_LT(rightmost, 5.39f - 0.4f) << "never into the wall";
+  EXPECT_FALSE(board()->waitForAnimation);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(LevelFileParser, gridLineDetails) {
       {"   \n4\n", {}, {4}},                             // a line of blanks is an empty row
       {"MODE 0\r\nLIMIT 9\r\n3 4\r\n5\r\n", {3, 4}, {5}},  // CR-LF without blank lines
       {"1    2\n", {1, 2}, {}},
+      {"\xEF\xBB\xBF" "6 7\n", {6, 7}, {}},  // a byte-order mark before the first line
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.text);
@@ -70,8 +71,9 @@ TEST(LevelFileParser, keywordValues) {
   };
   const std::vector<Case> cases = {
       {"MODE 1\r\n", {1}, {}},
-      {"MODE  -1 \n", {-1}, {}},
+      {"MODE  +1 \n", {1}, {}},
       {"MODE +0\n", {0}, {}},
+      {"\xEF\xBB\xBF" "MODE 1\r\n", {1}, {}},
       {"LIMIT 007\n", {}, {7}},
       {"LIMIT 2147483647\n", {}, {2147483647}},
   };
@@ -96,6 +98,10 @@ TEST(LevelFileParser, malformedFilesStopAtTheOffendingLine) {
       {"LIMIT 5\nMODE one\n", 2, {5}},
       {"LIMIT 99999999999\n", 1, {}},
       {"LIMIT 2 5\n", 1, {}},
+      {"LIMIT 5\nMODE 2\n", 2, {5}},  // only the two modes the board knows
+      {"MODE -1\n", 1, {}},
+      {"LIMIT 0\n", 1, {}},  // at least one shot
+      {"LIMIT -3\n", 1, {}},
       {"mode 1\n", 1, {}},              // keywords are upper case
       {" MODE 1\n", 1, {}},             // and at the very start
       {"MODE\n", 1, {}},                // no blank after the keyword: a grid line
@@ -118,3 +124,4 @@ TEST(LevelFileParser, emptyTextIsAnEmptyGrid) {
   ASSERT_TRUE(p.result.ok);
   EXPECT_EQ(p.result.table.size(), 60u);
 }
+

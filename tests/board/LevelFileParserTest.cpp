@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/LevelFileParser.h"
+#include "helpers/SimRun.h"
+#include "level/GameController.h"
 
 using namespace bh;
 
@@ -125,3 +127,30 @@ TEST(LevelFileParser, emptyTextIsAnEmptyGrid) {
   EXPECT_EQ(p.result.table.size(), 60u);
 }
 
+// Files that parse but leave nothing to play are malformed too: the level would be won
+// while loading, or never let the gun load, or lose its balls below the bottom border.
+TEST(LevelLoad, unplayableFilesAreMalformedAndBuildNoGrid) {
+  struct Case {
+    int level;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      {40, "Levels/40.txt: no dragon to free"},
+      {41, "Levels/41.txt: no colour ball for the gun"},
+      {42, "Levels/42.txt: no LIMIT line, so no shots"},
+      {43, "Levels/43.txt line 25: this row starts below the bottom border"},  // round, row 22
+      {44, ""},  // round, row 21: the lowest a round table may reach
+  };
+  for (const Case& c : cases) {
+    auto r = testsim::run("level " + std::to_string(c.level) + "\nwait 3\ndump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    const testjson::Value& d = r.last();
+    EXPECT_EQ(d["loadFailure"].s, c.failure) << c.level;
+    if (c.failure.empty()) {
+      EXPECT_EQ(d["currentGameState"].i(), GAME_PLAYING) << c.level;
+      continue;
+    }
+    EXPECT_EQ(d["grid"].size(), 0u) << c.level;
+    EXPECT_EQ(d["currentGameState"].i(), GAME_GETSTART) << c.level << ": nothing to play, nothing won";
+  }
+}

@@ -181,6 +181,16 @@ TEST_F(Shot, aShotThatMissesARoundClusterComesBackAndReleasesTheLockAtTheBottom)
   EXPECT_TRUE(played("audioBoing"));
 }
 
+// A turned round cluster can carry a ball under the border's top edge before it is cut
+// loose; it is caught there all the same.
+TEST_F(Shot, aBallCutLooseBelowTheBottomBorderIsCaughtThere) {
+  start(20);
+  bh::Ball* ball = ballAt(0, 0);
+  ball->transform().setPosition({-3, -30, 0});
+  ball->setFalling();
+  EXPECT_TRUE(stepUntil([&] { return gc()->score == 2 + 8; }, 2)) << "score " << gc()->score;
+}
+
 // The connectivity pass, straight on the board.
 class Pass : public playtest::Play {};
 

@@ -21,6 +21,10 @@ void BabyDragon::awake() {
 }
 
 void BabyDragon::freeDragon() {
+  // A second free in the frame of the first, by the pass and the bottom border together,
+  // would make a second copy and count the rescue twice.
+  if (freed_) return;
+  freed_ = true;
   if (GameController* gc = GameController::Instance.get(); gc && gc->dragonPlayer)
     gc->dragonPlayer->setDragonState(DRAGON_ANI_GREET);
   GameObject* o = gameObject();

@@ -19,11 +19,14 @@ class BabyDragon : public Component {
   SkeletonAnimation* skeletonAnimation = nullptr;
 
   void awake() override;
-  /// Breaks the dragon out of its ball; its flying copy replaces it 0.8 s later.
+  /// Breaks the dragon out of its ball; its flying copy replaces it 0.8 s later. A dragon
+  /// is freed once, however many rules reach it.
   void freeDragon();
 
  private:
   void destroyAndCreateDragonUI();
+
+  bool freed_ = false;
 };
 
 }  // namespace bh

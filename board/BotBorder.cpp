@@ -13,6 +13,13 @@ namespace bh {
 void BotBorder::onTriggerEnter(Collider& other) { caught(other); }
 void BotBorder::onCollisionEnter(Collider& other) { caught(other); }
 
+float BotBorder::topEdge() const {
+  float y = transform().position().y;
+  const BoxCollider* box = gameObject()->getComponent<BoxCollider>();
+  if (!box) return y;
+  return y + (box->offset().y + box->size().y * 0.5f) * transform().lossyScale().y;
+}
+
 void BotBorder::caught(Collider& other) {
   GameObject* o = other.gameObject();
   if (!o->compareTag("Ball") && !o->compareTag("FallingBall")) return;

@@ -11,6 +11,8 @@ class BotBorder : public Component {
  public:
   void onTriggerEnter(Collider& other) override;
   void onCollisionEnter(Collider& other) override;
+  /// World height of the border's top edge, where falling balls are caught.
+  float topEdge() const;
 
  private:
   void caught(Collider& other);

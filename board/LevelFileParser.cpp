@@ -77,14 +77,23 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
     result.errorLine = line;
     result.error = std::move(why);
     result.table.clear();
+    result.rowLines.clear();
     return result;
   };
 
   struct Keyword {
     std::string_view prefix, removed, name;
     const std::function<void(int)>& apply;
+    int lowest, highest;
+    std::string_view allowed;
   };
-  const Keyword keywords[] = {{"MODE ", "MODE", "MODE", onMode}, {"LIMIT ", "LIMIT ", "LIMIT", onLimit}};
+  // A mode the board does not know, or a level without a shot, could not be played.
+  const Keyword keywords[] = {{"MODE ", "MODE", "MODE", onMode, 0, 1, "0 or 1"},
+                              {"LIMIT ", "LIMIT ", "LIMIT", onLimit, 1, INT_MAX, "at least 1"}};
+
+  // Editors may save a byte-order mark before the first line.
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (startsWith(text, byteOrderMark)) text.remove_prefix(byteOrderMark.size());
 
   int row = 0;
   int lineNumber = 0;
@@ -99,6 +108,10 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
         problem = "the " + std::string(k.name) + " value is not a whole number";
         return false;
       }
+      if (*v < k.lowest || *v > k.highest) {
+        problem = "the " + std::string(k.name) + " value must be " + std::string(k.allowed);
+        return false;
+      }
       if (k.apply) k.apply(*v);
       return true;
     }
@@ -106,6 +119,7 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
       problem = "more grid lines than the " + std::to_string(rows) + " rows of a level";
       return false;
     }
+    result.rowLines.push_back(lineNumber);
     int column = 0;
     bool ok = forEachPiece(line, ' ', [&](std::string_view piece) {
       if (piece.empty()) return true;

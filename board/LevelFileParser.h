@@ -15,6 +15,8 @@ struct LevelFileParser {
   struct Result {
     bool ok = false;
     CellTable table;
+    /// 1-based line of the text that filled each grid row, in row order.
+    std::vector<int> rowLines;
     /// 1-based line of the text where parsing stopped, and why (when !ok).
     int errorLine = 0;
     std::string error;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Ball.h"
+#include "board/BotBorder.h"
 #include "board/Box.h"
 #include "board/LockLevelRounded.h"
 #include "board/StaticSpriteGame.h"
@@ -78,13 +79,69 @@ void MatrixCore::ProcessGameDataFromString(const std::string& mapText) {
   };
   LevelFileParser::Result result = parser.parse(mapText);
   if (!result.ok) {
-    std::string file = "Levels/" + std::to_string(loadedFile_) + ".txt";
-    loadFailure_ = file + " line " + std::to_string(result.errorLine) + ": " + result.error;
-    engine().log("level: " + engine().resources().filePath(file) + " line " +
-                 std::to_string(result.errorLine) + ": " + result.error + "; no board was built");
+    reportMalformed(result.errorLine, result.error);
+    return;
+  }
+  if (Unplayable problem = unplayable(result); !problem.why.empty()) {
+    reportMalformed(problem.line, problem.why);
     return;
   }
   initMatrixs(result.table);
+}
+
+void MatrixCore::reportMalformed(int line, const std::string& why) {
+  std::string file = "Levels/" + std::to_string(loadedFile_) + ".txt";
+  std::string where = line > 0 ? " line " + std::to_string(line) : "";
+  loadFailure_ = file + where + ": " + why;
+  engine().log("level: " + engine().resources().filePath(file) + where + ": " + why + "; no board was built");
+}
+
+// A file can parse and still leave nothing to play: it must hold a dragon to free and a
+// colour for the gun, give at least one shot, and keep every ball above the bottom border,
+// where a ball cut loose is caught.
+MatrixCore::Unplayable MatrixCore::unplayable(const LevelFileParser::Result& parsed) const {
+  bool round = GameController::currentLevel.gameMode == GAME_ROUND;
+  GridSize size = gridSize(round);
+  bool dragon = false, colour = false;
+  int lowestRow = -1;
+  for (int j = 0; j < size.rows; ++j)
+    for (int i = 0; i < size.columns; ++i) {
+      int32_t code = cellCode(parsed.table, j, i, round);
+      if (code == 0) continue;
+      dragon = dragon || code == 7 || code == 8;
+      colour = colour || code <= 6;
+      lowestRow = j;
+    }
+  if (lowestRow >= 0 && startsBelowBottomBorder(lowestRow, round)) {
+    size_t tableRow = static_cast<size_t>(round ? lowestRow - 6 : lowestRow);
+    return {parsed.rowLines[tableRow], "this row starts below the bottom border"};
+  }
+  if (!dragon) return {0, "no dragon to free"};
+  if (!colour) return {0, "no colour ball for the gun"};
+  GameController* gc = GameController::Instance.get();
+  if (gc && gc->fireTurnLeft < 1) return {0, "no LIMIT line, so no shots"};
+  return {};
+}
+
+bool MatrixCore::startsBelowBottomBorder(int row, bool round) const {
+  BotBorder* border = engine().findObjectOfType<BotBorder>();
+  if (!border) return false;
+  // A round board rests at its home height; a classic one rises until its lowest ball is
+  // at boundOver.
+  float containerY = container ? container->transform.localPosition.y : 0;
+  float lowest = boundTop + containerY + rowLocalY(row, round);
+  if (!round) lowest = std::max(lowest, boundOver);
+  return lowest - sizeOneBall * 0.5f < border->topEdge();
+}
+
+MatrixCore::GridSize MatrixCore::gridSize(bool round) const {
+  if (round) return {SUM_ROW / 2 + 6, SUM_COL + 10};
+  return {SUM_ROW, SUM_COL};
+}
+
+float MatrixCore::rowLocalY(int row, bool round) const {
+  int a = round ? 36 : SUM_ROW / 2;
+  return ySizeBox * static_cast<float>(a) - 19.5132f - ySizeBox * static_cast<float>(row);
 }
 
 int32_t MatrixCore::cellCode(const CellTable& table, int row, int column, bool round) const {
@@ -103,22 +160,19 @@ void MatrixCore::initMatrixs(const CellTable& table) {
   currentMatrixState = MATRIX_COMPLETED_UPDATE;
 
   bool round = GameController::currentLevel.gameMode == GAME_ROUND;
-  if (round) {
-    SUM_ROW = SUM_ROW / 2 + 6;
-    SUM_COL = SUM_COL + 10;
-  }
+  GridSize size = gridSize(round);
+  SUM_ROW = size.rows;
+  SUM_COL = size.columns;
   boxMatrix.assign(static_cast<size_t>(SUM_ROW), std::vector<Ref<Box>>(static_cast<size_t>(SUM_COL)));
   listBallTypePossible.clear();
   int32_t sumItem = 0;
 
-  int a = round ? 36 : SUM_ROW / 2;
   float x0 = xSizeBox * (static_cast<float>(SUM_COL) - 0.5f) * -0.5f - 0.2450001f;
-  float y0 = ySizeBox * static_cast<float>(a) - 19.5132f;
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
   for (int j = 0; j < SUM_ROW; ++j) {
     for (int i = 0; i < SUM_COL; ++i) {
       float x = x0 + xSizeBox * static_cast<float>(i) + (j % 2 == 1 ? sizeOneBall * 0.5f : 0.0f);
-      float y = y0 - ySizeBox * static_cast<float>(j);
+      float y = rowLocalY(j, round);
       if (!sprites) continue;
       Ref<Box> cell = engine().instantiate<Box>(sprites->boxPrefab, {0, 0, 0}, 0, container.get());
       if (!cell) continue;

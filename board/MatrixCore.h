@@ -83,7 +83,24 @@ class MatrixCore : public Component {
   const std::string& loadFailure() const { return loadFailure_; }
 
  private:
+  struct Unplayable {
+    /// Text line to blame, 0 for the whole file.
+    int line = 0;
+    /// Empty when the level can be played.
+    std::string why;
+  };
+  struct GridSize {
+    int rows, columns;
+  };
+
   void ProcessGameDataFromString(const std::string& mapText);
+  void reportMalformed(int line, const std::string& why);
+  Unplayable unplayable(const LevelFileParser::Result& parsed) const;
+  bool startsBelowBottomBorder(int row, bool round) const;
+  /// The grid a level of the mode is built on (round mode widens and shortens it).
+  GridSize gridSize(bool round) const;
+  /// Container-local height of a grid row.
+  float rowLocalY(int row, bool round) const;
   void initMatrixs(const CellTable& table);
   void calStartMap();
   void calcuNewPosMatrix();

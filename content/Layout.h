@@ -22,9 +22,11 @@ inline constexpr Vec3 kContainerInBoard{0, 18.6f, 0};
 // The top border hangs just above row 0 (row 0 lies at container-local y 5.9388).
 inline constexpr float kTopBorderLocalY = 18.6f + 5.9388f + 0.75f;
 inline constexpr Vec2 kTopBorderSize{12.5f, 0.5f};
-// Below the view: catches falling balls and shots that come back down.
-inline constexpr float kBottomBorderY = -11.0f;
-inline constexpr Vec2 kBottomBorderSize{14.0f, 0.6f};
+// Below the view: its top edge catches falling balls and shots that come back down. It
+// reaches far down, so a ball that starts falling under the edge is caught all the same.
+inline constexpr float kBottomBorderTop = -10.7f;
+inline constexpr Vec2 kBottomBorderSize{14.0f, 100.0f};
+inline constexpr float kBottomBorderY = kBottomBorderTop - kBottomBorderSize.y * 0.5f;
 
 // Shooter area.
 // The shooter sits above the bottom banner strip (1.6 world units high).

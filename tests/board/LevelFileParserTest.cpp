@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/LevelFileParser.h"
+#include "helpers/SimRun.h"
+#include "level/GameController.h"
 
 using namespace bh;
 
@@ -49,6 +51,7 @@ TEST(LevelFileParser, gridLineDetails) {
       {"   \n4\n", {}, {4}},                             // a line of blanks is an empty row
       {"MODE 0\r\nLIMIT 9\r\n3 4\r\n5\r\n", {3, 4}, {5}},  // CR-LF without blank lines
       {"1    2\n", {1, 2}, {}},
+      {"\xEF\xBB\xBF" "6 7\n", {6, 7}, {}},  // a byte-order mark before the first line
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.text);
@@ -70,8 +73,9 @@ TEST(LevelFileParser, keywordValues) {
   };
   const std::vector<Case> cases = {
       {"MODE 1\r\n", {1}, {}},
-      {"MODE  -1 \n", {-1}, {}},
+      {"MODE  +1 \n", {1}, {}},
       {"MODE +0\n", {0}, {}},
+      {"\xEF\xBB\xBF" "MODE 1\r\n", {1}, {}},
       {"LIMIT 007\n", {}, {7}},
       {"LIMIT 2147483647\n", {}, {2147483647}},
   };
@@ -96,6 +100,10 @@ TEST(LevelFileParser, malformedFilesStopAtTheOffendingLine) {
       {"LIMIT 5\nMODE one\n", 2, {5}},
       {"LIMIT 99999999999\n", 1, {}},
       {"LIMIT 2 5\n", 1, {}},
+      {"LIMIT 5\nMODE 2\n", 2, {5}},  // only the two modes the board knows
+      {"MODE -1\n", 1, {}},
+      {"LIMIT 0\n", 1, {}},  // at least one shot
+      {"LIMIT -3\n", 1, {}},
       {"mode 1\n", 1, {}},              // keywords are upper case
       {" MODE 1\n", 1, {}},             // and at the very start
       {"MODE\n", 1, {}},                // no blank after the keyword: a grid line
@@ -117,4 +125,32 @@ TEST(LevelFileParser, emptyTextIsAnEmptyGrid) {
   Parsed p = parse("");
   ASSERT_TRUE(p.result.ok);
   EXPECT_EQ(p.result.table.size(), 60u);
+}
+
+// Files that parse but leave nothing to play are malformed too: the level would be won
+// while loading, or never let the gun load, or lose its balls below the bottom border.
+TEST(LevelLoad, unplayableFilesAreMalformedAndBuildNoGrid) {
+  struct Case {
+    int level;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      {40, "Levels/40.txt: no dragon to free"},
+      {41, "Levels/41.txt: no colour ball for the gun"},
+      {42, "Levels/42.txt: no LIMIT line, so no shots"},
+      {43, "Levels/43.txt line 25: this row starts below the bottom border"},  // round, row 22
+      {44, ""},  // round, row 21: the lowest a round table may reach
+  };
+  for (const Case& c : cases) {
+    auto r = testsim::run("level " + std::to_string(c.level) + "\nwait 3\ndump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    const testjson::Value& d = r.last();
+    EXPECT_EQ(d["loadFailure"].s, c.failure) << c.level;
+    if (c.failure.empty()) {
+      EXPECT_EQ(d["currentGameState"].i(), GAME_PLAYING) << c.level;
+      continue;
+    }
+    EXPECT_EQ(d["grid"].size(), 0u) << c.level;
+    EXPECT_EQ(d["currentGameState"].i(), GAME_GETSTART) << c.level << ": nothing to play, nothing won";
+  }
 }

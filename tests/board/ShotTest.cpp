@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/Physics.h"
 
 using bh::Vec2;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -181,8 +184,68 @@ TEST_F(Shot, aShotThatMissesARoundClusterComesBackAndReleasesTheLockAtTheBottom)
   EXPECT_TRUE(played("audioBoing"));
 }
 
+// A turned round cluster can carry a ball under the border's top edge before it is cut
+// loose; it is caught there all the same.
+TEST_F(Shot, aBallCutLooseBelowTheBottomBorderIsCaughtThere) {
+  start(20);
+  bh::Ball* ball = ballAt(0, 0);
+  ball->transform().setPosition({-3, -30, 0});
+  ball->setFalling();
+  EXPECT_TRUE(stepUntil([&] { return gc()->score == 2 + 8; }, 2)) << "score " << gc()->score;
+}
+
 // The connectivity pass, straight on the board.
-class Pass : public playtest::Play {};
+class Pass : public playtest::Play {
+ protected:
+  /// Builds a classic board from the text of a level file.
+  void startBoard(const std::string& text) {
+    fs::path root = fs::temp_directory_path() / "bubblehatch-pass";
+    fs::create_directories(root / "Levels");
+    std::ofstream(root / "Levels" / "2.txt") << text;
+    bh::sim::SimOptions options;
+    options.assets = root.string();
+    sim = std::make_unique<bh::sim::Simulator>(options);
+    command("level 2");
+    frames(1);
+  }
+};
+
+// Each board holds one ball b whose only link to row 0 is its neighbour n = (2, 5) in an
+// even row or (3, 5) in an odd one, in one of the six directions. n hangs from row 0 by a
+// chain along its row and up the far wall, on the side away from b.
+TEST_F(Pass, everyNeighbourOfEvenAndOddRowsHoldsABallUp) {
+  struct Case {
+    const char* direction;
+    int nRow;
+    int bRow, bCol;
+  };
+  const Case cases[] = {
+      {"up left", 2, 1, 4},   {"up right", 2, 1, 5},   {"left", 2, 2, 4},
+      {"right", 2, 2, 6},     {"down left", 2, 3, 4},  {"down right", 2, 3, 5},
+      {"up left", 3, 2, 5},   {"up right", 3, 2, 6},   {"left", 3, 3, 4},
+      {"right", 3, 3, 6},     {"down left", 3, 4, 5},  {"down right", 3, 4, 6},
+  };
+  for (const Case& c : cases) {
+    // Odd rows sit half a ball to the right.
+    bool bOnTheLeft = c.bCol + 0.5 * (c.bRow % 2) < 5 + 0.5 * (c.nRow % 2);
+    int wall = bOnTheLeft ? 10 : 0;
+    std::vector<std::vector<int>> rows(5, std::vector<int>(11, 0));
+    for (int col = std::min(5, wall); col <= std::max(5, wall); ++col) rows[c.nRow][col] = 1;
+    for (int row = 0; row < c.nRow; ++row) rows[row][wall] = 1;
+    rows[0][wall] = 7;
+    rows[c.bRow][c.bCol] = 2;
+    std::string text = "MODE 0\nLIMIT 5\n";
+    for (const auto& row : rows) {
+      for (int code : row) text += std::to_string(code) + " ";
+      text += "\n";
+    }
+    std::string name = std::string(c.direction) + (c.nRow % 2 == 0 ? ", even row" : ", odd row");
+    startBoard(text);
+    ASSERT_NE(ballAt(c.bRow, c.bCol), nullptr) << name;
+    EXPECT_EQ(board()->findAllNotAloneBall(), 0) << name;
+    EXPECT_NE(ballAt(c.bRow, c.bCol), nullptr) << name << ": the ball fell";
+  }
+}
 
 TEST_F(Pass, linksThroughBlockersAndDragonsHoldAndGoWithThem) {
   start(25);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "board/Ball.h"
+#include "board/Box.h"
+#include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
 #include "level/DragonUIBaby.h"
 #include "level/GameController.h"
@@ -97,6 +100,19 @@ TEST_F(RescueFixture, lastDragonWinsOnlyWhenItsCopyArrives) {
   EXPECT_EQ(gc().targetMissionCount, 2);
   EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
   EXPECT_EQ(gc().txtTargetCount->text, "2/2");
+}
+
+// Two rules reaching one dragon in the same frame (the pass and the bottom border, say)
+// free it once: one copy, one rescue.
+TEST_F(RescueFixture, aDragonFreedTwiceInOneFrameCountsOnce) {
+  playLevel(51);
+  bh::Ball* dragon = bh::MatrixCore::Instance->boxMatrix[0][1]->ballAttached.get();
+  ASSERT_EQ(dragon->ballType, 5);
+  dragon->setFalling();
+  dragon->exploseSingle();
+  run("wait 2.5\n");
+  EXPECT_EQ(gc().targetMissionCount, 1);
+  EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING) << "one of two dragons freed";
 }
 
 TEST_F(RescueFixture, copiesArrivingTogetherEachCountAndReplayTheCatch) {

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <climits>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace bh {
 
@@ -68,8 +70,8 @@ bool forEachPiece(std::string_view text, char separator, F&& f) {
 
 }  // namespace
 
-LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
-  Result result;
+LevelFile LevelFileParser::parse(std::string_view text) const {
+  LevelFile result;
   result.table.assign(static_cast<size_t>(rows > 0 ? rows : 0),
                       std::vector<int>(static_cast<size_t>(columns > 0 ? columns : 0), 0));
   auto fail = [&](int line, std::string why) {
@@ -83,13 +85,14 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
 
   struct Keyword {
     std::string_view prefix, removed, name;
-    const std::function<void(int)>& apply;
+    std::function<void(int)> keep;
     int lowest, highest;
     std::string_view allowed;
   };
   // A mode the board does not know, or a level without a shot, could not be played.
-  const Keyword keywords[] = {{"MODE ", "MODE", "MODE", onMode, 0, 1, "0 or 1"},
-                              {"LIMIT ", "LIMIT ", "LIMIT", onLimit, 1, INT_MAX, "at least 1"}};
+  const Keyword keywords[] = {
+      {"MODE ", "MODE", "MODE", [&](int v) { result.mode = static_cast<GAME_MODE>(v); }, 0, 1, "0 or 1"},
+      {"LIMIT ", "LIMIT ", "LIMIT", [&](int v) { result.limit = v; }, 1, INT_MAX, "at least 1"}};
 
   // Editors may save a byte-order mark before the first line.
   constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -112,7 +115,7 @@ LevelFileParser::Result LevelFileParser::parse(std::string_view text) const {
         problem = "the " + std::string(k.name) + " value must be " + std::string(k.allowed);
         return false;
       }
-      if (k.apply) k.apply(*v);
+      k.keep(*v);
       return true;
     }
     if (row >= rows) {

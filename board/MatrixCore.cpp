@@ -6,6 +6,7 @@
 #include "board/Ball.h"
 #include "board/BotBorder.h"
 #include "board/Box.h"
+#include "board/LevelFileParser.h"
 #include "board/LockLevelRounded.h"
 #include "board/StaticSpriteGame.h"
 #include "level/GameController.h"
@@ -48,7 +49,7 @@ int32_t MatrixCore::fileNumberForLevel(int32_t level) const {
   return SUM_LV + 1 - SIZE_LOOP + (level - SUM_LV - 1) % SIZE_LOOP;
 }
 
-bool MatrixCore::LoadDataFromLocal(int32_t currentLevel) {
+std::optional<LevelFile> MatrixCore::LoadDataFromLocal(int32_t currentLevel) {
   loadedFile_ = fileNumberForLevel(currentLevel);
   std::string path = "Levels/" + std::to_string(loadedFile_);
   std::optional<std::string> text = engine().resources().loadText(path);
@@ -56,37 +57,27 @@ bool MatrixCore::LoadDataFromLocal(int32_t currentLevel) {
     loadFailure_ = "there is no level file " + path + ".txt";
     engine().log("level: no level file " + engine().resources().filePath(path + ".txt") +
                  " (check --assets)");
-    return false;
+    return std::nullopt;
   }
   loadFailure_.clear();
-  ProcessGameDataFromString(*text);
-  return true;
-}
-
-void MatrixCore::ProcessGameDataFromString(const std::string& mapText) {
   LevelFileParser parser;
   parser.rows = SUM_ROW;
   parser.columns = SUM_COL;
-  parser.onMode = [this](int mode) {
-    GameController::currentLevel.gameMode = static_cast<GAME_MODE>(mode);
-    if (LockLevelRounded* lock = roundLock()) lock->setEnabled(mode != 0);
-  };
-  parser.onLimit = [](int limit) {
-    if (GameController* gc = GameController::Instance.get()) {
-      gc->fireTurnLeft = limit;
-      gc->updateTurnCount(0);
-    }
-  };
-  LevelFileParser::Result result = parser.parse(mapText);
-  if (!result.ok) {
-    reportMalformed(result.errorLine, result.error);
+  return parser.parse(*text);
+}
+
+void MatrixCore::buildLevel(const LevelFile& file, int32_t shots) {
+  if (file.mode)
+    if (LockLevelRounded* lock = roundLock()) lock->setEnabled(*file.mode != GAME_CLASSIC);
+  if (!file.ok) {
+    reportMalformed(file.errorLine, file.error);
     return;
   }
-  if (Unplayable problem = unplayable(result); !problem.why.empty()) {
+  if (Unplayable problem = unplayable(file, shots); !problem.why.empty()) {
     reportMalformed(problem.line, problem.why);
     return;
   }
-  initMatrixs(result.table);
+  initMatrixs(file.table);
 }
 
 void MatrixCore::reportMalformed(int line, const std::string& why) {
@@ -99,14 +90,14 @@ void MatrixCore::reportMalformed(int line, const std::string& why) {
 // A file can parse and still leave nothing to play: it must hold a dragon to free and a
 // colour for the gun, give at least one shot, and keep every ball above the bottom border,
 // where a ball cut loose is caught.
-MatrixCore::Unplayable MatrixCore::unplayable(const LevelFileParser::Result& parsed) const {
+MatrixCore::Unplayable MatrixCore::unplayable(const LevelFile& file, int32_t shots) const {
   bool round = GameController::currentLevel.gameMode == GAME_ROUND;
   GridSize size = gridSize(round);
   bool dragon = false, colour = false;
   int lowestRow = -1;
   for (int j = 0; j < size.rows; ++j)
     for (int i = 0; i < size.columns; ++i) {
-      int32_t code = cellCode(parsed.table, j, i, round);
+      int32_t code = cellCode(file.table, j, i, round);
       if (code == 0) continue;
       dragon = dragon || code == 7 || code == 8;
       colour = colour || code <= 6;
@@ -114,12 +105,11 @@ MatrixCore::Unplayable MatrixCore::unplayable(const LevelFileParser::Result& par
     }
   if (lowestRow >= 0 && startsBelowBottomBorder(lowestRow, round)) {
     size_t tableRow = static_cast<size_t>(round ? lowestRow - 6 : lowestRow);
-    return {parsed.rowLines[tableRow], "this row starts below the bottom border"};
+    return {file.rowLines[tableRow], "this row starts below the bottom border"};
   }
   if (!dragon) return {0, "no dragon to free"};
   if (!colour) return {0, "no colour ball for the gun"};
-  GameController* gc = GameController::Instance.get();
-  if (gc && gc->fireTurnLeft < 1) return {0, "no LIMIT line, so no shots"};
+  if (shots < 1) return {0, "no LIMIT line, so no shots"};
   return {};
 }
 

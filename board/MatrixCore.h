@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "board/LevelFileParser.h"
+#include "board/LevelFile.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -18,7 +19,7 @@ class LockLevelRounded;
 
 enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 
-/// The board of one level: loads the level file, builds the grid, scrolls it, clears
+/// The board of one level: reads the level file, builds the grid, scrolls it, clears
 /// matched groups and drops what hangs loose.
 class MatrixCore : public Component {
  public:
@@ -56,8 +57,12 @@ class MatrixCore : public Component {
   void awake() override;
   void update() override;
 
-  /// Loads and parses the file of a level (1-based); false when there is no such file.
-  bool LoadDataFromLocal(int32_t currentLevel);
+  /// Reads the file of a level (1-based); nothing when there is no such file.
+  std::optional<LevelFile> LoadDataFromLocal(int32_t currentLevel);
+  /// Builds the grid of a level file read by LoadDataFromLocal, once its mode is the
+  /// level's: sets the round-mode turn on or off by the file's mode, then builds unless
+  /// the file is malformed or leaves nothing to play with the shots given.
+  void buildLevel(const LevelFile& file, int32_t shots);
   /// The file number a level plays (levels past the last file wrap into an upper range).
   int32_t fileNumberForLevel(int32_t level) const;
 
@@ -93,9 +98,8 @@ class MatrixCore : public Component {
     int rows, columns;
   };
 
-  void ProcessGameDataFromString(const std::string& mapText);
   void reportMalformed(int line, const std::string& why);
-  Unplayable unplayable(const LevelFileParser::Result& parsed) const;
+  Unplayable unplayable(const LevelFile& file, int32_t shots) const;
   bool startsBelowBottomBorder(int row, bool round) const;
   /// The grid a level of the mode is built on (round mode widens and shortens it).
   GridSize gridSize(bool round) const;

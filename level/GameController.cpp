@@ -58,10 +58,7 @@ void GameController::start() {
     s->playBgSound();
     if (s->audioBackground) s->audioBackground->volume = 0.1f;
   }
-  if (MatrixCore* b = board()) {
-    b->LoadDataFromLocal(currentLevel.level);
-    if (!b->loadFailure().empty()) showLoadProblem();
-  }
+  if (MatrixCore* b = board()) loadLevel(*b);
   if (targetIcon) targetIcon->updateMode(currentLevel.gameMode);
   if (tutV) tutV->updateGameMode(currentLevel.gameMode);
   updateTurnCount(0);
@@ -73,6 +70,16 @@ void GameController::start() {
       r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
   currentGameState = GAME_GETSTART;
   if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showBanner();
+}
+
+// The file's keywords count even when a later line is at fault.
+void GameController::loadLevel(MatrixCore& b) {
+  if (std::optional<LevelFile> file = b.LoadDataFromLocal(currentLevel.level)) {
+    if (file->mode) currentLevel.gameMode = *file->mode;
+    if (file->limit) fireTurnLeft = *file->limit;
+    b.buildLevel(*file, fireTurnLeft);
+  }
+  if (!b.loadFailure().empty()) showLoadProblem();
 }
 
 void GameController::showLoadProblem() {

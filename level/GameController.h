@@ -17,6 +17,7 @@ class GameObject;
 class Dragon;
 class Gunn;
 class IntroGame;
+class MatrixCore;
 class ShopDragonController;
 class SpriteRenderer;
 class StarChallenge;
@@ -122,6 +123,7 @@ class GameController : public Component {
   void tapShopBt();
 
  private:
+  void loadLevel(MatrixCore& board);
   void loadGame();
   bool levelEnded() const;
   void showLoadProblem();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,33 +12,20 @@ using namespace bh;
 
 namespace {
 
-struct Parsed {
-  LevelFileParser::Result result;
-  std::vector<int> modes, limits;
-};
-
-Parsed parse(const std::string& text, int rows = 60, int cols = 11) {
-  Parsed p;
-  LevelFileParser parser;
-  parser.rows = rows;
-  parser.columns = cols;
-  parser.onMode = [&](int v) { p.modes.push_back(v); };
-  parser.onLimit = [&](int v) { p.limits.push_back(v); };
-  p.result = parser.parse(text);
-  return p;
-}
+LevelFile parse(const std::string& text) { return LevelFileParser{}.parse(text); }
 
 }  // namespace
 
 TEST(LevelFileParser, readsKeywordsAndGridRowsInOrder) {
-  Parsed p = parse("MODE 1\nLIMIT 25\n1 2 3\n\n  0 7   8\nLIMIT 30\n");
-  ASSERT_TRUE(p.result.ok) << p.result.error;
-  EXPECT_EQ(p.modes, std::vector<int>{1});
-  EXPECT_EQ(p.limits, (std::vector<int>{25, 30}));
-  ASSERT_EQ(p.result.table.size(), 60u);
-  EXPECT_EQ(p.result.table[0], (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(p.result.table[1], (std::vector<int>{0, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(p.result.table[2], std::vector<int>(11, 0));
+  LevelFile file = parse("MODE 1\nLIMIT 25\n1 2 3\n\n  0 7   8\nLIMIT 30\n");
+  ASSERT_TRUE(file.ok) << file.error;
+  EXPECT_EQ(file.mode, GAME_ROUND);
+  EXPECT_EQ(file.limit, 30) << "the last LIMIT line counts";
+  ASSERT_EQ(file.table.size(), 60u);
+  EXPECT_EQ(file.table[0], (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(file.table[1], (std::vector<int>{0, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(file.table[2], std::vector<int>(11, 0));
+  EXPECT_EQ(file.rowLines, (std::vector<int>{3, 5}));
 }
 
 TEST(LevelFileParser, gridLineDetails) {
@@ -54,12 +42,12 @@ TEST(LevelFileParser, gridLineDetails) {
       {"\xEF\xBB\xBF" "6 7\n", {6, 7}, {}},  // a byte-order mark before the first line
   };
   for (const Case& c : cases) {
-    Parsed p = parse(c.text);
-    ASSERT_TRUE(p.result.ok) << c.text << ": " << p.result.error;
+    LevelFile file = parse(c.text);
+    ASSERT_TRUE(file.ok) << c.text << ": " << file.error;
     auto expectRow = [&](size_t r, const std::vector<int>& want) {
       std::vector<int> full = want;
       full.resize(11, 0);
-      EXPECT_EQ(p.result.table[r], full) << c.text;
+      EXPECT_EQ(file.table[r], full) << c.text;
     };
     expectRow(0, c.row0);
     expectRow(1, c.row1);
@@ -69,21 +57,22 @@ TEST(LevelFileParser, gridLineDetails) {
 TEST(LevelFileParser, keywordValues) {
   struct Case {
     const char* text;
-    std::vector<int> modes, limits;
+    std::optional<GAME_MODE> mode;
+    std::optional<int32_t> limit;
   };
   const std::vector<Case> cases = {
-      {"MODE 1\r\n", {1}, {}},
-      {"MODE  +1 \n", {1}, {}},
-      {"MODE +0\n", {0}, {}},
-      {"\xEF\xBB\xBF" "MODE 1\r\n", {1}, {}},
-      {"LIMIT 007\n", {}, {7}},
-      {"LIMIT 2147483647\n", {}, {2147483647}},
+      {"MODE 1\r\n", GAME_ROUND, {}},
+      {"MODE  +1 \n", GAME_ROUND, {}},
+      {"MODE +0\n", GAME_CLASSIC, {}},
+      {"\xEF\xBB\xBF" "MODE 1\r\n", GAME_ROUND, {}},
+      {"LIMIT 007\n", {}, 7},
+      {"LIMIT 2147483647\n", {}, 2147483647},
   };
   for (const Case& c : cases) {
-    Parsed p = parse(c.text);
-    ASSERT_TRUE(p.result.ok) << c.text << ": " << p.result.error;
-    EXPECT_EQ(p.modes, c.modes) << c.text;
-    EXPECT_EQ(p.limits, c.limits) << c.text;
+    LevelFile file = parse(c.text);
+    ASSERT_TRUE(file.ok) << c.text << ": " << file.error;
+    EXPECT_EQ(file.mode, c.mode) << c.text;
+    EXPECT_EQ(file.limit, c.limit) << c.text;
   }
 }
 
@@ -91,7 +80,8 @@ TEST(LevelFileParser, malformedFilesStopAtTheOffendingLine) {
   struct Case {
     std::string text;
     int line;
-    std::vector<int> limitsBefore;
+    std::optional<int32_t> limitBefore;
+    std::optional<GAME_MODE> modeBefore = {};
   };
   std::string sixtyOneRows;
   for (int i = 0; i < 61; ++i) sixtyOneRows += "1\n";
@@ -110,21 +100,25 @@ TEST(LevelFileParser, malformedFilesStopAtTheOffendingLine) {
       {"LIMIT 3\r\n\r\n1\r\n", 2, {3}},  // a blank line of a CR-LF file holds a CR
       {"1 1 1 1 1 1 1 1 1 1 1 1\n", 1, {}},
       {sixtyOneRows, 61, {}},
+      {"MODE 1\nLIMIT 4\n1 x\n", 3, 4, GAME_ROUND},
   };
   for (const Case& c : cases) {
-    Parsed p = parse(c.text);
-    EXPECT_FALSE(p.result.ok) << c.text;
-    EXPECT_EQ(p.result.errorLine, c.line) << c.text;
-    EXPECT_FALSE(p.result.error.empty());
-    EXPECT_TRUE(p.result.table.empty()) << "a malformed file builds no grid";
-    EXPECT_EQ(p.limits, c.limitsBefore) << c.text;
+    LevelFile file = parse(c.text);
+    EXPECT_FALSE(file.ok) << c.text;
+    EXPECT_EQ(file.errorLine, c.line) << c.text;
+    EXPECT_FALSE(file.error.empty());
+    EXPECT_TRUE(file.table.empty()) << "a malformed file builds no grid";
+    EXPECT_EQ(file.limit, c.limitBefore) << c.text;
+    EXPECT_EQ(file.mode, c.modeBefore) << c.text;
   }
 }
 
 TEST(LevelFileParser, emptyTextIsAnEmptyGrid) {
-  Parsed p = parse("");
-  ASSERT_TRUE(p.result.ok);
-  EXPECT_EQ(p.result.table.size(), 60u);
+  LevelFile file = parse("");
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.table.size(), 60u);
+  EXPECT_FALSE(file.mode);
+  EXPECT_FALSE(file.limit);
 }
 
 // Files that parse but leave nothing to play are malformed too: the level would be won

@@ -1,17 +1,22 @@
 #include "board/BabyDragon.h"
 
 #include "audio/SoundManager.h"
-#include "board/StaticSpriteGame.h"
-#include "level/Dragon.h"
-#include "level/GameController.h"
-#include "level/TargetIcon.h"
-#include "platform/Camera.h"
+#include "board/MatrixCore.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
+
+namespace {
+
+BoardEvents* boardEvents() {
+  MatrixCore* board = MatrixCore::Instance.get();
+  return board ? &board->events : nullptr;
+}
+
+}  // namespace
 
 void BabyDragon::awake() {
   skeletonAnimation = gameObject()->getComponent<SkeletonAnimation>();
@@ -25,8 +30,7 @@ void BabyDragon::freeDragon() {
   // would make a second copy and count the rescue twice.
   if (freed_) return;
   freed_ = true;
-  if (GameController* gc = GameController::Instance.get(); gc && gc->dragonPlayer)
-    gc->dragonPlayer->setDragonState(DRAGON_ANI_GREET);
+  if (BoardEvents* events = boardEvents()) events->dragonFreed.emit(asReported());
   GameObject* o = gameObject();
   o->layer = engine().physics().layer("FallingBall");
   transform().setParent(nullptr, true);
@@ -41,17 +45,12 @@ void BabyDragon::freeDragon() {
 }
 
 void BabyDragon::destroyAndCreateDragonUI() {
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
-  GameController* gc = GameController::Instance.get();
-  if (sprites && gc && gc->targetIcon) {
-    const ObjectTemplate& copy = type == 6 ? sprites->dadDragonUIPrefab : sprites->dragonBabyUIPrefab;
-    Vec2 screen = transform().position().xy();
-    if (Camera* cam = Camera::main()) screen = cam->worldToScreen(screen);
-    if (copy)
-      if (Ref<GameObject> ui = engine().instantiate(copy, {screen, 0}, 0, gc->targetIcon->gameObject()))
-        ui->transform.localScale = {1, 1, 0};
-  }
+  if (BoardEvents* events = boardEvents()) events->dragonFliesOff.emit(asReported());
   engine().destroy(gameObject());
+}
+
+BoardDragon BabyDragon::asReported() const {
+  return {type == KIND_DAD_DRAGON ? KIND_DAD_DRAGON : KIND_BABY_DRAGON, transform().position()};
 }
 
 }  // namespace bh

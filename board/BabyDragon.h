@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "board/BoardEvents.h"
 #include "platform/Animation.h"
 #include "platform/Component.h"
 
@@ -9,7 +10,8 @@ namespace bh {
 class SkeletonAnimation;
 
 /// A dragon held in a ball of the board (a baby, or the dad dragon of a round level);
-/// once freed it breaks out and turns into a flying copy that counts the rescue.
+/// once freed it breaks out, and 0.8 s later its ball is gone and the board reports that
+/// its flying copy takes over.
 class BabyDragon : public Component {
  public:
   // Content.
@@ -25,6 +27,7 @@ class BabyDragon : public Component {
 
  private:
   void destroyAndCreateDragonUI();
+  BoardDragon asReported() const;
 
   bool freed_ = false;
 };

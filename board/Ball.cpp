@@ -17,7 +17,6 @@
 #include "platform/Renderer.h"
 #include "platform/RigidBody.h"
 #include "platform/SkeletonAnimation.h"
-#include "shooter/Gunn.h"
 
 namespace bh {
 
@@ -25,7 +24,6 @@ namespace {
 
 SoundManager* sound() { return SoundManager::Instance.get(); }
 MatrixCore* board() { return MatrixCore::Instance.get(); }
-GameController* controller() { return GameController::Instance.get(); }
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 
 // A shot rests against a ball or the top border, so a free cell touching the grid lies
@@ -84,8 +82,6 @@ void Ball::fire() {
     myBody->addForce((touch - here).normalized() * force, ForceMode::Force);
   }
   isFlying = true;
-  GameController* gc = controller();
-  if (gc && gc->gun && gc->gun->fireBG) lastStandPos = gc->gun->fireBG->transform.position();
 }
 
 void Ball::keepFireBallBetweenTheWalls() {
@@ -173,7 +169,7 @@ void Ball::onBecameInvisible() {
   if (specialType != SPECIAL_FIRE) return;
   if (MatrixCore* b = board()) {
     b->findAllNotAloneBall();
-    b->waitForAnimation = false;
+    b->endShot();
   }
   engine().destroy(gameObject());
 }
@@ -198,7 +194,7 @@ void Ball::stopTheBall() {
   if (!cell) {
     // Nowhere to rest: the shot is lost rather than left hanging outside the grid.
     engine().destroy(gameObject());
-    b->waitForAnimation = false;
+    b->endShot();
     b->checkGameOver();
     return;
   }
@@ -207,6 +203,7 @@ void Ball::stopTheBall() {
   boxPair = cell;
   transform().localPosition = cell->transform().localPosition;
   cell->ballAttached = this;
+  b->events.landed.emit(cell->locationIndex);
   b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
 }
@@ -280,7 +277,7 @@ void Ball::burst(int32_t points) {
   if (sprites && sprites->explodePrefab)
     engine().instantiate(sprites->explodePrefab, transform().position());
   currentBallState = BALL_DESTROY;
-  if (GameController* gc = controller()) gc->updateScore(points);
+  if (MatrixCore* b = board()) b->events.scored.emit(points);
   engine().destroy(gameObject());
 }
 

@@ -3,7 +3,6 @@
 #include "audio/SoundManager.h"
 #include "board/Ball.h"
 #include "board/MatrixCore.h"
-#include "level/GameController.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -25,12 +24,12 @@ void BotBorder::caught(Collider& other) {
   if (!o->compareTag("Ball") && !o->compareTag("FallingBall")) return;
   Ball* ball = o->getComponent<Ball>();
   if (!ball || ball->isExploded) return;
-  if (o->layer == engine().physics().layer("FiredBall"))
-    if (MatrixCore* board = MatrixCore::Instance.get()) {
-      board->waitForAnimation = false;
-      board->checkGameOver();
-    }
-  if (GameController* gc = GameController::Instance.get()) gc->updateScore(2);
+  MatrixCore* board = MatrixCore::Instance.get();
+  if (board && o->layer == engine().physics().layer("FiredBall")) {
+    board->endShot();
+    board->checkGameOver();
+  }
+  if (board) board->events.scored.emit(2);
   if (SoundManager* s = SoundManager::Instance.get()) s->playBoingSound();
   startSequence(ball->corRotineExplode());
 }

@@ -23,15 +23,11 @@ namespace {
 
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 bool isColour(int32_t kind) { return kind >= 0 && kind <= 4; }
+/// Cell codes of a baby dragon and of the dad dragon.
+bool isDragonCode(int32_t code) { return code == 7 || code == 8; }
 
 void noteColour(std::vector<int32_t>& kinds, int32_t kind) {
   if (isColour(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
-}
-
-COMPLIMENT_TYPE complimentFor(int32_t count) {
-  if (count >= 10) return COMPLIMENT_PERFECT;
-  if (count >= 6) return COMPLIMENT_GREAT;
-  return COMPLIMENT_NICE;
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ MatrixCore::Unplayable MatrixCore::unplayable(const LevelFile& file, int32_t sho
     for (int i = 0; i < size.columns; ++i) {
       int32_t code = cellCode(file.table, j, i, round);
       if (code == 0) continue;
-      dragon = dragon || code == 7 || code == 8;
+      dragon = dragon || isDragonCode(code);
       colour = colour || code <= 6;
       lowestRow = j;
     }
@@ -144,9 +140,6 @@ int32_t MatrixCore::cellCode(const CellTable& table, int row, int column, bool r
 }
 
 void MatrixCore::initMatrixs(const CellTable& table) {
-  GameController* gc = GameController::Instance.get();
-  if (gc) gc->targetMission = 0;
-  waitForAnimation = false;
   currentMatrixState = MATRIX_COMPLETED_UPDATE;
 
   bool round = GameController::currentLevel.gameMode == GAME_ROUND;
@@ -155,7 +148,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
   SUM_COL = size.columns;
   boxMatrix.assign(static_cast<size_t>(SUM_ROW), std::vector<Ref<Box>>(static_cast<size_t>(SUM_COL)));
   listBallTypePossible.clear();
-  int32_t sumItem = 0;
+  BoardBuilt built;
 
   float x0 = xSizeBox * (static_cast<float>(SUM_COL) - 0.5f) * -0.5f - 0.2450001f;
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
@@ -176,14 +169,12 @@ void MatrixCore::initMatrixs(const CellTable& table) {
         continue;
       }
       placeBall(cell, code);
-      ++sumItem;
+      ++built.ballsPlaced;
+      if (isDragonCode(code)) ++built.dragons;
       if (y < lastY) lastY = y;
     }
   }
-  if (gc) {
-    gc->setStarScoreListBySumItem(sumItem);
-    gc->updateTargetCount(0);
-  }
+  events.built.emit(built);
   calStartMap();
 }
 
@@ -206,8 +197,6 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
   if (colour && std::find(listBallTypePossible.begin(), listBallTypePossible.end(), kind) ==
                     listBallTypePossible.end())
     listBallTypePossible.push_back(kind);
-  if (kind == 5 || kind == 6)
-    if (GameController* gc = GameController::Instance.get()) gc->targetMission += 1;
   if (kind == 6) {
     parentDragon = cell;
     if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
@@ -441,14 +430,14 @@ void MatrixCore::startBouncing(Box& box) {
   if (ball->specialType == SPECIAL_NONE && listDestroyBall.size() < 3) {
     checkGameOver();
     calcuNewPosMatrix();
-    waitForAnimation = false;
+    endShot();
     return;
   }
   startSequence(startExploseBall(ball, waveDelay));
 }
 
 Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
-  waitForAnimation = true;
+  waitForAnimation.hold(LOCK_CLEARING);
   bool special = ball->specialType != SPECIAL_NONE;
   switch (ball->specialType) {
     case SPECIAL_BOOM:
@@ -479,11 +468,9 @@ Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
     next->exploseSingle();
   }
   int32_t fallen = findAllNotAloneBall();
-  int32_t cleared = static_cast<int32_t>(listDestroyBall.size());
-  if (cleared > 4 || fallen >= 4)
-    if (GameController* gc = GameController::Instance.get())
-      gc->showCompliment(complimentFor(cleared > 4 ? cleared : fallen), special);
-  waitForAnimation = false;
+  events.cleared.emit({static_cast<int32_t>(listDestroyBall.size()), fallen, special});
+  waitForAnimation.release(LOCK_CLEARING);
+  endShot();
 }
 
 // ---------------------------------------------------------------- impact ripple
@@ -552,6 +539,7 @@ int32_t MatrixCore::findAllNotAloneBall() {
     }
   calcuNewPosMatrix();
   if (!classicMode() && notAloneBallList.size() <= 1) freeDadDragon();
+  if (count > 0) events.dropped.emit(count);
   checkGameOver();
   return count;
 }
@@ -591,16 +579,20 @@ void MatrixCore::freeDadDragon() {
 
 // ---------------------------------------------------------------- borders and shots left
 
-void MatrixCore::checkGameOver() {
-  GameController* gc = GameController::Instance.get();
-  if (!gc || gc->fireTurnLeft > 0) return;
-  int32_t target = classicMode() ? 5 : 6;
+void MatrixCore::checkGameOver() { events.targetsChecked.emit(targetHeld()); }
+
+bool MatrixCore::targetHeld() const {
+  int32_t target = classicMode() ? KIND_BABY_DRAGON : KIND_DAD_DRAGON;
   for (const auto& row : boxMatrix)
     for (const Ref<Box>& cell : row)
-      if (cell && cell->ballAttached && cell->ballAttached->ballType == target) {
-        gc->gameOver();
-        return;
-      }
+      if (cell && cell->ballAttached && cell->ballAttached->ballType == target) return true;
+  return false;
+}
+
+void MatrixCore::endShot() {
+  if (!waitForAnimation.heldFor(LOCK_SHOT)) return;
+  waitForAnimation.release(LOCK_SHOT);
+  events.shotEnded.emit();
 }
 
 void MatrixCore::CheckBallsBorderCross() {

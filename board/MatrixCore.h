@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "board/LevelFile.h"
+#include "board/ShotLock.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -20,7 +22,7 @@ class LockLevelRounded;
 enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 
 /// The board of one level: reads the level file, builds the grid, scrolls it, clears
-/// matched groups and drops what hangs loose.
+/// matched groups and drops what hangs loose. It reports what happens through its events.
 class MatrixCore : public Component {
  public:
   static Ref<MatrixCore> Instance;
@@ -37,7 +39,9 @@ class MatrixCore : public Component {
   float boundTop = -16.3f;
   float boundOver = -2;
   float boundNeedDow = 4;
-  bool waitForAnimation = false;
+  /// The shot lock.
+  ShotLock waitForAnimation;
+  BoardEvents events;
   Ref<GameObject> container;
   float startMapPoin = -7;
   Ref<Box> parentDragon;
@@ -75,8 +79,10 @@ class MatrixCore : public Component {
   int32_t findAllNotAloneBall();
   /// After a classic win: every ball still on the board falls.
   void setFallingAllBall();
-  /// Loses the level when no shots are left and a rescue target still sits in a cell.
+  /// The out-of-shots check: reports whether a rescue target still sits in a cell.
   void checkGameOver();
+  /// The shot the gun fired is over: releases the lock it held and reports the end, once.
+  void endShot();
   /// Round mode: explodes the balls the turn pushed onto a wall or the top border.
   void CheckBallsBorderCross();
   /// Whether one of the six cells around this one holds a ball.
@@ -106,6 +112,7 @@ class MatrixCore : public Component {
   /// Container-local height of a grid row.
   float rowLocalY(int row, bool round) const;
   void initMatrixs(const CellTable& table);
+  bool targetHeld() const;
   void calStartMap();
   void calcuNewPosMatrix();
   void startDestroyNormalColorBall(Box& box);

@@ -8,12 +8,14 @@
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
+#include "level/Dragon.h"
 #include "level/DragonUIBaby.h"
 #include "level/IntroGame.h"
 #include "level/StarChallenge.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
@@ -32,9 +34,15 @@ LevelStruct GameController::currentLevel;
 namespace {
 SoundManager* sound() { return SoundManager::Instance.get(); }
 MatrixCore* board() { return MatrixCore::Instance.get(); }
-bool shotInProgress() { return board() && board()->waitForAnimation; }
+bool shotInProgress() { return board() && board()->waitForAnimation.held(); }
 void playClick() {
   if (SoundManager* s = sound()) s->playClickSound();
+}
+
+COMPLIMENT_TYPE complimentFor(int32_t count) {
+  if (count >= 10) return COMPLIMENT_PERFECT;
+  if (count >= 6) return COMPLIMENT_GREAT;
+  return COMPLIMENT_NICE;
 }
 }  // namespace
 
@@ -58,7 +66,10 @@ void GameController::start() {
     s->playBgSound();
     if (s->audioBackground) s->audioBackground->volume = 0.1f;
   }
-  if (MatrixCore* b = board()) loadLevel(*b);
+  if (MatrixCore* b = board()) {
+    listenTo(b->events);
+    loadLevel(*b);
+  }
   if (targetIcon) targetIcon->updateMode(currentLevel.gameMode);
   if (tutV) tutV->updateGameMode(currentLevel.gameMode);
   updateTurnCount(0);
@@ -70,6 +81,23 @@ void GameController::start() {
       r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
   currentGameState = GAME_GETSTART;
   if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showBanner();
+}
+
+void GameController::listenTo(BoardEvents& events) {
+  events.built.connect(*this, [this](const BoardBuilt& built) {
+    targetMission = built.dragons;
+    setStarScoreListBySumItem(built.ballsPlaced);
+    updateTargetCount(0);
+  });
+  events.scored.connect(*this, [this](int32_t points) { updateScore(points); });
+  events.cleared.connect(*this, [this](const BoardClear& clear) { complimentClear(clear); });
+  events.dragonFreed.connect(*this, [this](const BoardDragon&) {
+    if (dragonPlayer) dragonPlayer->setDragonState(DRAGON_ANI_GREET);
+  });
+  events.dragonFliesOff.connect(*this, [this](const BoardDragon& dragon) { sendCopyToTarget(dragon); });
+  events.targetsChecked.connect(*this, [this](bool targetHeld) {
+    if (targetHeld && fireTurnLeft <= 0) gameOver();
+  });
 }
 
 // The file's keywords count even when a later line is at fault.
@@ -272,6 +300,25 @@ void GameController::showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial) {
   if (!complimentView || complimentView->isRunning) return;
   complimentView->gameObject()->setActive(true);
   complimentView->changeType(type);
+}
+
+void GameController::complimentClear(const BoardClear& clear) {
+  if (clear.cleared > 4) showCompliment(complimentFor(clear.cleared), clear.special);
+  else if (clear.fallen >= 4) showCompliment(complimentFor(clear.fallen), clear.special);
+}
+
+// The copy starts at the freed dragon's place on the screen, as a child of the icon it
+// flies to.
+void GameController::sendCopyToTarget(const BoardDragon& dragon) {
+  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  if (!sprites || !targetIcon) return;
+  const ObjectTemplate& copy =
+      dragon.kind == KIND_DAD_DRAGON ? sprites->dadDragonUIPrefab : sprites->dragonBabyUIPrefab;
+  if (!copy) return;
+  Vec2 screen = dragon.position.xy();
+  if (Camera* cam = Camera::main()) screen = cam->worldToScreen(screen);
+  if (Ref<GameObject> ui = engine().instantiate(copy, {screen, 0}, 0, targetIcon->gameObject()))
+    ui->transform.localScale = {1, 1, 0};
 }
 
 void GameController::updateTargetCount(int32_t bonus) {

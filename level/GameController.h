@@ -12,6 +12,9 @@
 
 namespace bh {
 
+struct BoardClear;
+struct BoardDragon;
+struct BoardEvents;
 class Compliment;
 class GameObject;
 class Dragon;
@@ -123,7 +126,11 @@ class GameController : public Component {
   void tapShopBt();
 
  private:
+  void listenTo(BoardEvents& events);
   void loadLevel(MatrixCore& board);
+  /// A big clear, or a clear that cut many balls loose, earns a compliment.
+  void complimentClear(const BoardClear& clear);
+  void sendCopyToTarget(const BoardDragon& dragon);
   void loadGame();
   bool levelEnded() const;
   void showLoadProblem();

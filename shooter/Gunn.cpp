@@ -73,7 +73,9 @@ void Gunn::fire() {
   stopAllSequences();
   if (fireBG) fireBG->setActive(false);
   place(*fireBall, firePos);
-  if (MatrixCore* b = board()) b->waitForAnimation = true;
+  if (MatrixCore* b = board()) b->waitForAnimation.hold(LOCK_SHOT);
+  // A round board turns away from where the shot came from.
+  if (fireBG) fireBall->lastStandPos = fireBG->transform.position();
   fireBall->fire();
   if (Dragon* d = gc->dragonPlayer.get()) d->setDragonState(DRA_ANI_FIRE);
   fireBall = nullptr;
@@ -116,7 +118,7 @@ Sequence Gunn::boundSecondBallToFireGrounnd() {
   }
   place(*secondBall, secondBallPos);
 
-  while (board() && board()->waitForAnimation) co_await nextFrame();
+  while (board() && board()->waitForAnimation.held()) co_await nextFrame();
 
   // A colour that left the board during the shot is replaced, once per reload.
   if (fireBall && !keepsColourOnBoard(fireBall) && !won()) {

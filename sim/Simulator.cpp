@@ -229,7 +229,7 @@ bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   auto idle = [this] {
     MatrixCore* board = MatrixCore::Instance.get();
     if (!board) return true;
-    if (board->waitForAnimation || engine_->runningSequences(board) > 0) return false;
+    if (board->waitForAnimation.held() || engine_->runningSequences(board) > 0) return false;
     for (Ball* ball : engine_->findObjectsOfType<Ball>())
       if (ball->currentBallState == BALL_FALLING || ball->isExploded) return false;
     return engine_->findObjectsOfType<DragonUIBaby>().empty();
@@ -427,7 +427,10 @@ std::string Simulator::dump() {
     Vec3 p = board->transform().position();
     j.key("currentMatrixState").value(static_cast<int>(board->currentMatrixState));
     j.key("boardPosition").beginArray().value(p.x).value(p.y).endArray();
-    j.key("waitForAnimation").value(board->waitForAnimation);
+    j.key("waitForAnimation").value(board->waitForAnimation.held());
+    j.key("shotLock").beginArray();
+    for (const std::string& reason : board->waitForAnimation.reasons()) j.value(reason);
+    j.endArray();
     j.key("SUM_ROW").value(board->SUM_ROW);
     j.key("SUM_COL").value(board->SUM_COL);
     j.key("listBallTypePossible").beginArray();

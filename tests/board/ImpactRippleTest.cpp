@@ -108,7 +108,7 @@ TEST_F(Ripple, aBallIsPushedAwayFromTheHitAndComesBackToItsCell) {
   EXPECT_EQ(offset(*near), 0);
   EXPECT_EQ(offset(*far), 0);
   EXPECT_EQ(ballAt(9, 5), near) << "cells and links are untouched";
-  EXPECT_FALSE(board()->waitForAnimation) << "a blocker next to a red clears nothing";
+  EXPECT_FALSE(board()->waitForAnimation.held()) << "a blocker next to a red clears nothing";
 }
 
 TEST_F(Ripple, theDadDragonStaysStillButCarriesTheWalkOn) {

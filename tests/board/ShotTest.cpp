@@ -54,7 +54,7 @@ TEST_F(Shot, restsInTheFreeTopRowCellItFliesToAndSticksWithoutAMatch) {
   loadKind(0);
   bh::Ball* shot = gun()->fireBall.get();
   shootAt(0, 1);
-  EXPECT_TRUE(board()->waitForAnimation) << "the gun takes the shot lock";
+  EXPECT_TRUE(board()->waitForAnimation.held()) << "the gun takes the shot lock";
   EXPECT_TRUE(shot->isFlying);
   landIn(0, 1);
   EXPECT_EQ(ballAt(0, 1), shot);
@@ -63,7 +63,7 @@ TEST_F(Shot, restsInTheFreeTopRowCellItFliesToAndSticksWithoutAMatch) {
   EXPECT_EQ(shot->gameObject()->layer, engine().physics().layer("Default"));
   EXPECT_EQ(shot->transform().parent(), board()->container.get());
   EXPECT_NEAR(distance(shot->transform().position().xy(), cellPoint(0, 1)), 0, 1e-4);
-  EXPECT_FALSE(board()->waitForAnimation) << "a group of two sticks and releases the lock at once";
+  EXPECT_FALSE(board()->waitForAnimation.held()) << "a group of two sticks and releases the lock at once";
   frames(30);
   EXPECT_EQ(gc()->score, 0);
   EXPECT_NE(ballAt(0, 0), nullptr);
@@ -113,7 +113,7 @@ TEST_F(Shot, groupOfThreeExplodesInWavesAndTheCutLooseChainScoresAtTheBottom) {
   EXPECT_NE(ballAt(0, 10), nullptr) << "the dragon in row 0 is anchored";
   std::vector<int> colours(board()->listBallTypePossible.begin(), board()->listBallTypePossible.end());
   EXPECT_TRUE(colours.empty()) << "no colour ball is left on the board";
-  EXPECT_FALSE(board()->waitForAnimation);
+  EXPECT_FALSE(board()->waitForAnimation.held());
 }
 
 TEST_F(Shot, bigClearListsWavesByDistanceAndEarnsItsCompliment) {
@@ -124,7 +124,7 @@ TEST_F(Shot, bigClearListsWavesByDistanceAndEarnsItsCompliment) {
   std::vector<int> waves;
   for (const bh::Ref<bh::Ball>& b : board()->listDestroyBall) waves.push_back(b->distanceLevelDestroy);
   EXPECT_EQ(waves, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 2));
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 2));
   int sumItem = gc()->sumItemCurr;
   EXPECT_EQ(sumItem, 6);
   EXPECT_EQ(gc()->score, 6 * 8 + 2 * sumItem + 10) << "six cleared: GREAT";
@@ -173,7 +173,7 @@ TEST_F(Shot, aShotThatMissesARoundClusterComesBackAndReleasesTheLockAtTheBottom)
   loadKind(3);
   bh::Ref<bh::Ball> shot = gun()->fireBall;
   shoot(-0.245f, 5);
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 4)) << "released at the bottom";
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 4)) << "released at the bottom";
   EXPECT_TRUE(shot->isExploded);
   // Read after the step that bounced it, so a step's travel below the border.
   EXPECT_NEAR(shot->lastStandPos.y, board()->topBorder->transform.position().y, 1.5)

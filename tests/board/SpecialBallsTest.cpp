@@ -80,7 +80,7 @@ TEST_F(Special, lightningClearsItsRowAndTheRowAboveAllAtOnce) {
   board()->startDestroy(cell(2, 5));
   EXPECT_EQ(board()->listDestroyBall.size(), 22u) << "rows 1 and 2, the lightning ball included";
   EXPECT_EQ(waves(), std::vector<int>(22, 0));
-  EXPECT_TRUE(board()->waitForAnimation);
+  EXPECT_TRUE(board()->waitForAnimation.held());
 
   bh::GameObject* strike = engine().find("Lightning");
   ASSERT_NE(strike, nullptr) << "the strike spans the board at the ball's height";
@@ -96,7 +96,7 @@ TEST_F(Special, lightningClearsItsRowAndTheRowAboveAllAtOnce) {
   EXPECT_EQ(dragon->currentBallState, bh::BALL_FALLING) << "a baby dragon is freed, not destroyed";
   for (const auto& b : top) EXPECT_EQ(b->currentBallState, bh::BALL_NORMAL);
   for (const auto& b : below) EXPECT_EQ(b->currentBallState, bh::BALL_FALLING) << "cut loose by the pass";
-  EXPECT_FALSE(board()->waitForAnimation);
+  EXPECT_FALSE(board()->waitForAnimation.held());
   EXPECT_EQ(gc()->bonusCoin, coins + 1) << "22 cleared: PERFECT";
   EXPECT_EQ(gc()->complimentView->currentType, bh::COMPLIMENT_PERFECT);
 }
@@ -108,7 +108,7 @@ TEST_F(Special, lightningInRowZeroClearsRowZeroOnly) {
   for (const bh::Ref<bh::Ball>& b : board()->listDestroyBall) EXPECT_EQ(b->boxPair->locationIndex.x, 0);
   EXPECT_EQ(board()->listDestroyBall.size(), 11u);
   std::vector<bh::Ref<bh::Ball>> second = row(1);
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 1));
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 1));
   for (const auto& b : second) EXPECT_EQ(b->currentBallState, bh::BALL_FALLING) << "falls, not cleared";
 }
 
@@ -133,7 +133,7 @@ TEST_F(Special, roundLightningClearsABandOfTheScreenAcrossTheTurnedRows) {
   EXPECT_EQ(listed, inBand);
   EXPECT_GE(rows.size(), 5u) << "turned a quarter, the band runs across the grid rows";
   EXPECT_EQ(listed.count(sameRowFarSide.get()), 0u) << "the lightning's own grid row is not the band";
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 1));
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 1));
   EXPECT_TRUE(sameRowFarSide);
   EXPECT_TRUE(dad);
 }
@@ -190,7 +190,7 @@ TEST_F(Special, aLightningShotFromTheGunClearsTheRowsWhereItLands) {
   ASSERT_TRUE(stepUntil([&] { return shot && shot->boxPair; }, 3));
   int landed = shot->boxPair->locationIndex.x;
   ASSERT_GE(landed, 4);
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 2));
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 2));
   EXPECT_TRUE(row(landed).empty());
   EXPECT_TRUE(row(landed - 1).empty());
   EXPECT_EQ(row(landed - 2).size(), landed - 2 == 2 ? 10u : 11u) << "two rows only";
@@ -204,7 +204,7 @@ TEST_F(Special, aFireBallBurnsThroughAndDropsWhatItCutOnlyOnceGone) {
   bh::Ref<bh::Ball> cutOff = ballAt(2, 3), beside = ballAt(0, 3);
   std::vector<bh::Ref<bh::Ball>> path{ballAt(2, 4), ballAt(1, 4), ballAt(0, 4), ballAt(0, 5)};
   shootThrough(cellPoint(1, 4));
-  EXPECT_TRUE(board()->waitForAnimation);
+  EXPECT_TRUE(board()->waitForAnimation.held());
   ASSERT_TRUE(stepUntil([&] { return std::none_of(path.begin(), path.end(), [](auto& b) { return bool(b); }); }, 2))
       << "every ball on its way burns";
   EXPECT_TRUE(fire) << "and it flies on";
@@ -213,7 +213,7 @@ TEST_F(Special, aFireBallBurnsThroughAndDropsWhatItCutOnlyOnceGone) {
   ASSERT_TRUE(stepUntil([&] { return !fire; }, 3)) << "it leaves the view and is destroyed";
   EXPECT_EQ(cutOff->currentBallState, bh::BALL_FALLING);
   EXPECT_EQ(beside->currentBallState, bh::BALL_NORMAL);
-  EXPECT_FALSE(board()->waitForAnimation);
+  EXPECT_FALSE(board()->waitForAnimation.held());
   EXPECT_LE(board()->listHitBox.size(), 1u) << "no hit ripple";
   EXPECT_TRUE(board()->listDestroyBall.empty()) << "no clear list";
 }
@@ -234,7 +234,7 @@ TEST_F(Special, aFireBallBouncesOffTheWallsLikeAnyShot) {
   }, 4)) << "it leaves the view in the end";
   EXPECT_TRUE(sentBack) << "the right wall sent it back";
   EXPECT_LT(rightmost, 5.39f - 0.4f) << "never into the wall";
-  EXPECT_FALSE(board()->waitForAnimation);
+  EXPECT_FALSE(board()->waitForAnimation.held());
 }
 
 }  // namespace

@@ -231,9 +231,9 @@ TEST_F(PanelFixture, panelsOpenOnlyWhilePlayingAndNothingResolves) {
     EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING) << p.name << " without a panel to open";
 
     bh::GameObject* panel = givePanel(p);
-    bh::MatrixCore::Instance->waitForAnimation = true;
+    bh::MatrixCore::Instance->waitForAnimation.hold(bh::LOCK_SHOT);
     EXPECT_FALSE(tap(p, panel)) << p.name << " during a shot";
-    bh::MatrixCore::Instance->waitForAnimation = false;
+    bh::MatrixCore::Instance->waitForAnimation.release(bh::LOCK_SHOT);
 
     bh::Ref<bh::GameObject> copy = sim.engine().instantiate(
         bh::StaticSpriteGame::Instance->dragonBabyUIPrefab, {100, 100, 0}, 0, gc().targetIcon->gameObject());
@@ -290,10 +290,10 @@ TEST_F(LevelFixture, releaseFiresOnlyWhilePlayingAndNoShotResolves) {
   playLevel(51);
   ASSERT_TRUE(gc().gun);
   ASSERT_TRUE(run("until ready\nwait 0.6\n").ok);
-  bh::MatrixCore::Instance->waitForAnimation = true;
+  bh::MatrixCore::Instance->waitForAnimation.hold(bh::LOCK_SHOT);
   run("shoot -0.245 0\n");
   EXPECT_EQ(gc().fireTurnLeft, shots) << "a shot still resolves";
-  bh::MatrixCore::Instance->waitForAnimation = false;
+  bh::MatrixCore::Instance->waitForAnimation.release(bh::LOCK_SHOT);
 
   run("shoot -0.245 0\n");
   EXPECT_EQ(gc().fireTurnLeft, shots - 1);

@@ -22,7 +22,7 @@ class RoundLevel : public playtest::Play {
   }
   /// Waits until the gun holds a fresh ball, then makes it red.
   void reloadRed() {
-    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation.held(); }, 5));
     loadKind(0);
   }
   testjson::Value dump() { return testjson::parse(sim->dump()); }
@@ -36,7 +36,7 @@ TEST_F(RoundLevel, isWonOnceNothingTouchesTheDadDragon) {
   // A shot past the cluster bounces off the top border and the wall and comes back down.
   loadKind(0);
   shoot(3.5f, 6);
-  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation; }, 4)) << "released at the bottom";
+  ASSERT_TRUE(stepUntil([&] { return !board()->waitForAnimation.held(); }, 4)) << "released at the bottom";
   EXPECT_EQ(dump()["containerRotation"].d(), 0) << "a miss does not turn the wheel";
   EXPECT_EQ(gc()->fireTurnLeft, 5);
 

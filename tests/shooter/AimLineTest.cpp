@@ -152,7 +152,7 @@ TEST_F(Aim, wallHitBouncesAlongTheMirrorImage) {
     EXPECT_EQ(visible(line()->pointers), first - 1);
     EXPECT_EQ(visible(line()->pointers2), std::min(10, 35 - first) - 1);
     command("release");
-    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation.held(); }, 5));
   }
 }
 

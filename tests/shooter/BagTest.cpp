@@ -172,7 +172,7 @@ TEST_F(Bag, iconTapDoesNothingButClickWhileTheGunIsBusyOrTheLevelIsNotPlaying) {
       {"a panel open", [&] { gc()->currentGameState = bh::GAME_SETTING_SHOP; }},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation; }, 5)) << c.what;
+    ASSERT_TRUE(stepUntil([&] { return gun()->readyToFire && !board()->waitForAnimation.held(); }, 5)) << c.what;
     if (!bag()->isShowShop) command("tap Bag");
     c.arrange();
     bh::Ref<bh::Ball> loaded = gun()->fireBall;

@@ -8,10 +8,11 @@
 #include "platform/MemoryStore.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "platform/Services.h"
 
 namespace bh {
 
-Engine* Engine::current_ = nullptr;
+Engine* Engine::newest_ = nullptr;
 
 namespace {
 bool runsBefore(const Component* a, const Component* b) {
@@ -35,12 +36,14 @@ void forEachRunnable(const std::vector<Component*>& list, F&& f) {
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : random_(config.seed), resources_(config.assetRoot), screenSize_(config.screenSize) {
-  current_ = this;
+    : older_(newest_), random_(config.seed), resources_(config.assetRoot), screenSize_(config.screenSize) {
+  if (older_) older_->newer_ = this;
+  newest_ = this;
   store_ = config.store ? std::move(config.store) : std::make_unique<MemoryStore>();
   physics_ = std::make_unique<Physics>(*this);
   renderer_ = std::make_unique<Renderer>(*this, std::move(config.renderBackend));
   audio_ = std::make_unique<Audio>(std::move(config.audioDevice));
+  services_ = std::make_unique<Services>(*this);
 }
 
 Engine::~Engine() {
@@ -53,12 +56,14 @@ Engine::~Engine() {
   audio_.reset();
   renderer_.reset();
   physics_.reset();
-  if (current_ == this) current_ = nullptr;
+  if (older_) older_->newer_ = newer_;
+  if (newer_) newer_->older_ = older_;
+  else newest_ = older_;
 }
 
 Engine& Engine::current() {
-  assert(current_ && "no engine");
-  return *current_;
+  assert(newest_ && "no engine");
+  return *newest_;
 }
 
 void Engine::log(const std::string& line) {

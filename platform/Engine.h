@@ -24,6 +24,7 @@ namespace bh {
 class Audio;
 class Physics;
 class Renderer;
+class Services;
 
 struct EngineConfig {
   std::string assetRoot = "assets";
@@ -39,7 +40,7 @@ struct EngineConfig {
 using SceneBuilder = std::function<void(Engine&)>;
 
 /// The engine: owns every object of the running scene, the subsystems and the frame.
-/// One engine is current at a time (tests make one each).
+/// One engine is current at a time: the newest one alive (tests make as many as they like).
 class Engine {
  public:
   explicit Engine(EngineConfig config = {});
@@ -58,6 +59,8 @@ class Engine {
   Physics& physics() { return *physics_; }
   Renderer& renderer() { return *renderer_; }
   Audio& audio() { return *audio_; }
+  /// The run's managers and the scene's single instances (platform/Services.h).
+  Services& services() { return *services_; }
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 s) { screenSize_ = s; }
 
@@ -175,7 +178,11 @@ class Engine {
   void processSceneLoad();
   void compactLists();
 
-  static Engine* current_;
+  // The engines alive, linked from the newest (the current one) back: plain pointers,
+  // which an engine held in a static can still unlink from at exit.
+  static Engine* newest_;
+  Engine* older_ = nullptr;
+  Engine* newer_ = nullptr;
   Time time_;
   Random random_;
   Input input_;
@@ -185,6 +192,7 @@ class Engine {
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Services> services_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   // Destroyed objects wait here until no list points at them any more.

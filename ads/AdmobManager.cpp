@@ -1,16 +1,14 @@
 #include "ads/AdmobManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 Ref<AdmobManager> AdmobManager::Instance;
 
 void AdmobManager::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   Instance = this;
   gameObject()->keepAcrossScenes();
   registerMethod("RequestBanner", [this] { RequestBanner(); });
@@ -24,7 +22,7 @@ void AdmobManager::awake() {
 void AdmobManager::start() {
   PrimaryAdSdk* network = sdk.get();
   // A copy that removed itself still reaches its first frame before it is gone.
-  if (!network || Instance.get() != this) return;
+  if (!network || engine().services().maybe<AdmobManager>() != this) return;
   network->initialize([](const InitializationStatus&) {});
   interstitialADS = network->createInterstitial(interstitialUnitId);
   interstitialADS->loadAd(AdRequest{});

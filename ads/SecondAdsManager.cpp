@@ -1,16 +1,14 @@
 #include "ads/SecondAdsManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 Ref<SecondAdsManager> SecondAdsManager::Instance;
 
 void SecondAdsManager::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   InitializeAds();
   Instance = this;
   gameObject()->keepAcrossScenes();

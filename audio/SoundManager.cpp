@@ -1,16 +1,14 @@
 #include "audio/SoundManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 Ref<SoundManager> SoundManager::Instance;
 
 void SoundManager::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   initAll();
   Instance = this;
   gameObject()->keepAcrossScenes();

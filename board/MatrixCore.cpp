@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
+#include "platform/Services.h"
 
 namespace bh {
 
@@ -33,10 +34,7 @@ void noteColour(std::vector<int32_t>& kinds, int32_t kind) {
 }  // namespace
 
 void MatrixCore::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   Instance = this;
 }
 

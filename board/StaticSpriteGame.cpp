@@ -1,16 +1,14 @@
 #include "board/StaticSpriteGame.h"
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 Ref<StaticSpriteGame> StaticSpriteGame::Instance;
 
 void StaticSpriteGame::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   Instance = this;
   gameObject()->keepAcrossScenes();
 }

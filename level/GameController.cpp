@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "platform/UiImage.h"
@@ -47,10 +48,7 @@ COMPLIMENT_TYPE complimentFor(int32_t count) {
 }  // namespace
 
 void GameController::awake() {
-  if (Instance && Instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
+  if (!engine().services().claim(this)) return;
   Instance = this;
   registerMethod("showTut", [this] { showTut(); });
 }

@@ -5,11 +5,8 @@
 
 namespace bh {
 
-Ref<AdmobManager> AdmobManager::Instance;
-
 void AdmobManager::awake() {
   if (!engine().services().claim(this)) return;
-  Instance = this;
   gameObject()->keepAcrossScenes();
   registerMethod("RequestBanner", [this] { RequestBanner(); });
   registerMethod("showBanner", [this] { showBanner(); });

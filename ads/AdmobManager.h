@@ -12,9 +12,6 @@ namespace bh {
 /// interstitial after every won or lost level, and a rewarded ad no game event uses.
 class AdmobManager : public Component {
  public:
-  /// The live manager; a later copy removes its own object on creation.
-  static Ref<AdmobManager> Instance;
-
   /// Set by content before the object wakes. No network leaves every call doing nothing.
   Ref<PrimaryAdSdk> sdk;
   std::string interstitialUnitId, bannerUnitId, rewardedUnitId;

@@ -5,12 +5,9 @@
 
 namespace bh {
 
-Ref<SecondAdsManager> SecondAdsManager::Instance;
-
 void SecondAdsManager::awake() {
   if (!engine().services().claim(this)) return;
   InitializeAds();
-  Instance = this;
   gameObject()->keepAcrossScenes();
   registerMethod("LoadFullAd", [this] { LoadFullAd(); });
   registerMethod("ShowFullAd", [this] { ShowFullAd(); });

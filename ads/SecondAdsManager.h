@@ -11,9 +11,6 @@ namespace bh {
 /// and can show it and a banner placement. No game event calls it; content may.
 class SecondAdsManager : public Component, public AdsInitializationListener {
  public:
-  /// The live manager; a later copy removes its own object on creation.
-  static Ref<SecondAdsManager> Instance;
-
   /// Set by content before the object wakes. No network leaves every call doing nothing.
   Ref<SecondAdSdk> sdk;
   std::string _adUnitFullId = "Interstitial_Android";

@@ -5,12 +5,9 @@
 
 namespace bh {
 
-Ref<SoundManager> SoundManager::Instance;
-
 void SoundManager::awake() {
   if (!engine().services().claim(this)) return;
   initAll();
-  Instance = this;
   gameObject()->keepAcrossScenes();
 }
 

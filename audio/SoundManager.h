@@ -14,9 +14,6 @@ namespace bh {
 /// music switches, for the whole run.
 class SoundManager : public Component {
  public:
-  /// The live manager; a later copy removes its own object on creation.
-  static Ref<SoundManager> Instance;
-
   // Clips, set by content before the object wakes.
   std::shared_ptr<const AudioClip> clipRotateMap, clipFire, clipStopBall, clipBallBroken,
       clipSwapItem, clipHitBorder, clipBoing, clipStar, clipFireWork, clipClapHand,

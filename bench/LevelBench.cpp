@@ -8,6 +8,7 @@
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "sim/Simulator.h"
 
 namespace {
@@ -45,7 +46,7 @@ void loadLevel(benchmark::State& state, int level) {
     state.ResumeTiming();
     sim.engine().frame(bh::sim::Simulator::kFrame);  // the first frame parses and builds the grid
   }
-  state.counters["cells"] = static_cast<double>(bh::MatrixCore::Instance->SUM_ROW * bh::MatrixCore::Instance->SUM_COL);
+  state.counters["cells"] = static_cast<double>(bh::service<bh::MatrixCore>()->SUM_ROW * bh::service<bh::MatrixCore>()->SUM_COL);
 }
 
 void BM_LoadClassicFullBoard(benchmark::State& state) { loadLevel(state, 1); }

@@ -12,6 +12,7 @@
 #include "level/GameController.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
@@ -50,7 +51,7 @@ struct FullBoard {
   bh::Engine& engine() { return sim.engine(); }
   void frame() { engine().frame(bh::sim::Simulator::kFrame); }
   void waitForGun() {
-    for (int i = 0; i < 600 && !bh::GameController::Instance->gun->readyToFire; ++i) frame();
+    for (int i = 0; i < 600 && !bh::service<bh::GameController>()->gun->readyToFire; ++i) frame();
   }
   bh::Vec2 screen(bh::Vec2 world) { return bh::Camera::main()->worldToScreen(world); }
   bool shotInFlight() {
@@ -103,7 +104,7 @@ void BM_AimingFrameFullBoard(benchmark::State& state) {
 
 void BM_ConnectivityPassFullBoard(benchmark::State& state) {
   FullBoard b;
-  bh::MatrixCore* board = bh::MatrixCore::Instance.get();
+  bh::MatrixCore* board = bh::maybeService<bh::MatrixCore>();
   int anchored = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(board->findAllNotAloneBall());

@@ -13,6 +13,7 @@
 #include "level/GameController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
 
@@ -39,7 +40,7 @@ struct FullRound {
     std::string error;
     sim.command("level 1", &error);
     sim.command("until ready", &error);
-    wheel = bh::MatrixCore::Instance->container->getComponent<bh::LockLevelRounded>();
+    wheel = bh::service<bh::MatrixCore>()->container->getComponent<bh::LockLevelRounded>();
   }
   static bh::sim::SimOptions options() {
     bh::sim::SimOptions o;
@@ -53,7 +54,7 @@ struct FullRound {
   }
   int bodies() const {
     int n = 0;
-    for (const auto& row : bh::MatrixCore::Instance->boxMatrix)
+    for (const auto& row : bh::service<bh::MatrixCore>()->boxMatrix)
       for (const auto& cell : row) n += cell ? 1 + static_cast<bool>(cell->ballAttached) : 0;
     return n;
   }
@@ -64,7 +65,7 @@ struct FullRound {
 
 void BM_RoundFrameTurning(benchmark::State& state) {
   FullRound b;
-  bh::Transform& container = bh::MatrixCore::Instance->container->transform;
+  bh::Transform& container = bh::service<bh::MatrixCore>()->container->transform;
   for (auto _ : state) {
     // Always a quarter turn ahead, so the wheel eases in every frame.
     b.wheel->newRot = container.localRotation - 90;

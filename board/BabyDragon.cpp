@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -12,7 +13,7 @@ namespace bh {
 namespace {
 
 BoardEvents* boardEvents() {
-  MatrixCore* board = MatrixCore::Instance.get();
+  MatrixCore* board = service<MatrixCore>();
   return board ? &board->events : nullptr;
 }
 
@@ -40,7 +41,7 @@ void BabyDragon::freeDragon() {
     skeletonAnimation->timeScale = 1;
     skeletonAnimation->setAnimation(0, breakBall, false);
   }
-  if (SoundManager* s = SoundManager::Instance.get()) s->playFreeDragonSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playFreeDragonSound();
   invoke("destroyAndCreateDragonUI", 0.8f);
 }
 

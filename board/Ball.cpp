@@ -16,14 +16,15 @@
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
 
 namespace {
 
-SoundManager* sound() { return SoundManager::Instance.get(); }
-MatrixCore* board() { return MatrixCore::Instance.get(); }
+SoundManager* sound() { return maybeService<SoundManager>(); }
+MatrixCore* board() { return service<MatrixCore>(); }
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 
 // A shot rests against a ball or the top border, so a free cell touching the grid lies
@@ -122,7 +123,7 @@ void Ball::fixedUpdate() {
 }
 
 void Ball::spawnTrail() {
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (!sprites || !sprites->tailOb) return;
   Random& rnd = engine().random();
   Vec3 centre = transform().position();
@@ -273,7 +274,7 @@ void Ball::exploseSingle() {
 
 void Ball::burst(int32_t points) {
   if (boxPair) boxPair->ballAttached = nullptr;
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (sprites && sprites->explodePrefab)
     engine().instantiate(sprites->explodePrefab, transform().position());
   currentBallState = BALL_DESTROY;

@@ -6,6 +6,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/Services.h"
 
 namespace bh {
 
@@ -24,13 +25,13 @@ void BotBorder::caught(Collider& other) {
   if (!o->compareTag("Ball") && !o->compareTag("FallingBall")) return;
   Ball* ball = o->getComponent<Ball>();
   if (!ball || ball->isExploded) return;
-  MatrixCore* board = MatrixCore::Instance.get();
+  MatrixCore* board = service<MatrixCore>();
   if (board && o->layer == engine().physics().layer("FiredBall")) {
     board->endShot();
     board->checkGameOver();
   }
   if (board) board->events.scored.emit(2);
-  if (SoundManager* s = SoundManager::Instance.get()) s->playBoingSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playBoingSound();
   startSequence(ball->corRotineExplode());
 }
 

@@ -8,12 +8,13 @@
 #include "board/MatrixCore.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 namespace {
 
-SoundManager* sound() { return SoundManager::Instance.get(); }
+SoundManager* sound() { return maybeService<SoundManager>(); }
 
 // Below this sine two directions count as parallel: the gun and the board sit on one
 // line up to float rounding, and a dead-centre hit must not turn on that rounding.
@@ -75,7 +76,7 @@ void LockLevelRounded::update() {
 void LockLevelRounded::fixedUpdate() {
   counter += 1;
   if (counter % 20 != 0) return;
-  if (MatrixCore* board = MatrixCore::Instance.get()) board->CheckBallsBorderCross();
+  if (MatrixCore* board = service<MatrixCore>()) board->CheckBallsBorderCross();
 }
 
 }  // namespace bh

@@ -18,8 +18,6 @@
 
 namespace bh {
 
-Ref<MatrixCore> MatrixCore::Instance;
-
 namespace {
 
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
@@ -34,8 +32,7 @@ void noteColour(std::vector<int32_t>& kinds, int32_t kind) {
 }  // namespace
 
 void MatrixCore::awake() {
-  if (!engine().services().claim(this)) return;
-  Instance = this;
+  engine().services().claim(this);
 }
 
 int32_t MatrixCore::fileNumberForLevel(int32_t level) const {
@@ -149,7 +146,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
   BoardBuilt built;
 
   float x0 = xSizeBox * (static_cast<float>(SUM_COL) - 0.5f) * -0.5f - 0.2450001f;
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   for (int j = 0; j < SUM_ROW; ++j) {
     for (int i = 0; i < SUM_COL; ++i) {
       float x = x0 + xSizeBox * static_cast<float>(i) + (j % 2 == 1 ? sizeOneBall * 0.5f : 0.0f);
@@ -200,7 +197,7 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
     if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
   }
 
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (!sprites || kind >= static_cast<int32_t>(sprites->ballPrefabs.size())) return;
   Ref<Ball> ball = engine().instantiate<Ball>(sprites->ballPrefabs[static_cast<size_t>(kind)],
                                               {0, 0, 0}, 0, container.get());
@@ -443,7 +440,7 @@ Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
       break;
     case SPECIAL_LIGHTNING: {
       Vec3 at = ball->transform().position();
-      StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+      StaticSpriteGame* sprites = service<StaticSpriteGame>();
       if (sprites && sprites->lightningPrefab)
         if (Ref<GameObject> flash = engine().instantiate(sprites->lightningPrefab, at))
           flash->transform.setPosition({0, at.y + 0.5f, at.z});

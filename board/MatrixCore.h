@@ -25,8 +25,6 @@ enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 /// matched groups and drops what hangs loose. It reports what happens through its events.
 class MatrixCore : public Component {
  public:
-  static Ref<MatrixCore> Instance;
-
   MATRIX_STATE currentMatrixState = MATRIX_UPDATE;
   int32_t SUM_ROW = 60;
   int32_t SUM_COL = 11;

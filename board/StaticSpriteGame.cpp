@@ -5,11 +5,8 @@
 
 namespace bh {
 
-Ref<StaticSpriteGame> StaticSpriteGame::Instance;
-
 void StaticSpriteGame::awake() {
   if (!engine().services().claim(this)) return;
-  Instance = this;
   gameObject()->keepAcrossScenes();
 }
 

@@ -12,8 +12,6 @@ namespace bh {
 /// Registry of the templates, sprites and curves the level copies from; one for the run.
 class StaticSpriteGame : public Component {
  public:
-  static Ref<StaticSpriteGame> Instance;
-
   std::vector<AnimationCurve> animationC;
   ObjectTemplate dragonBabyUIPrefab;
   ObjectTemplate dadDragonUIPrefab;

@@ -10,6 +10,7 @@
 #include "platform/AdSettings.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
+#include "platform/Services.h"
 
 namespace bh::content {
 
@@ -42,7 +43,7 @@ void paintBubbleRows(Image& img, float px) {
 }
 
 std::optional<AdSettings> settingsIfNeeded(Engine& e) {
-  if (AdmobManager::Instance && SecondAdsManager::Instance) return std::nullopt;
+  if (maybeService<AdmobManager>() && maybeService<SecondAdsManager>()) return std::nullopt;
   return loadAdSettings(e, e.resources().filePath(kAdSettingsFile));
 }
 

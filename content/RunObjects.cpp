@@ -16,6 +16,7 @@
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 
 namespace bh::content {
@@ -87,8 +88,8 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 }
 
 void ensureRunObjects(Engine& e) {
-  if (!StaticSpriteGame::Instance) buildStaticSpriteGame(e);
-  if (!SoundManager::Instance) buildSoundManager(e);
+  if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
+  if (!maybeService<SoundManager>()) buildSoundManager(e);
   buildAdManagers(e);
 }
 

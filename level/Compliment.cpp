@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -18,7 +19,7 @@ void Compliment::changeType(COMPLIMENT_TYPE type) {
     skeleton_->clearTrack(0);
     skeleton_->setAnimation(0, animationOf(type), false);
   }
-  if (SoundManager* s = SoundManager::Instance.get()) s->playSoundCompliment(type);
+  if (SoundManager* s = maybeService<SoundManager>()) s->playSoundCompliment(type);
   startSequence(show());
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -109,7 +110,7 @@ void Dragon::warn(const AnimationRef& clip) {
   bodyLoop(idle);
   gesture(clip);
   currentDragonState = DRA_ANI_IDLE;
-  if (SoundManager* sound = SoundManager::Instance.get()) sound->playWarningSound();
+  if (SoundManager* sound = maybeService<SoundManager>()) sound->playWarningSound();
 }
 
 void Dragon::bodyLoop(const AnimationRef& loop) {

@@ -6,6 +6,7 @@
 #include "level/TargetIcon.h"
 #include "platform/Curve.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -14,7 +15,7 @@ namespace {
 
 // Without content curves the copy still has to arrive, so it flies straight.
 AnimationCurve pickCurve(Engine& e, bool first) {
-  StaticSpriteGame* registry = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* registry = service<StaticSpriteGame>();
   if (!registry || registry->animationC.empty()) return AnimationCurve::linear(0, 0, 1, 1);
   const auto& curves = registry->animationC;
   if (first) return curves.front();
@@ -22,7 +23,7 @@ AnimationCurve pickCurve(Engine& e, bool first) {
 }
 
 TargetIcon* targetIcon() {
-  GameController* gc = GameController::Instance.get();
+  GameController* gc = service<GameController>();
   return gc ? gc->targetIcon.get() : nullptr;
 }
 
@@ -37,7 +38,7 @@ void DragonUIBaby::start() {
   if (!skeleton_) return;
   skeleton_->onEvent([this](const std::string& name) {
     if (name != swingEvent) return;
-    if (SoundManager* s = SoundManager::Instance.get()) s->playDragonWing();
+    if (SoundManager* s = maybeService<SoundManager>()) s->playDragonWing();
   });
 }
 

@@ -29,12 +29,11 @@
 
 namespace bh {
 
-Ref<GameController> GameController::Instance;
 LevelStruct GameController::currentLevel;
 
 namespace {
-SoundManager* sound() { return SoundManager::Instance.get(); }
-MatrixCore* board() { return MatrixCore::Instance.get(); }
+SoundManager* sound() { return maybeService<SoundManager>(); }
+MatrixCore* board() { return service<MatrixCore>(); }
 bool shotInProgress() { return board() && board()->waitForAnimation.held(); }
 void playClick() {
   if (SoundManager* s = sound()) s->playClickSound();
@@ -49,7 +48,6 @@ COMPLIMENT_TYPE complimentFor(int32_t count) {
 
 void GameController::awake() {
   if (!engine().services().claim(this)) return;
-  Instance = this;
   registerMethod("showTut", [this] { showTut(); });
 }
 
@@ -73,12 +71,12 @@ void GameController::start() {
   updateTurnCount(0);
   loadGame();
   invoke("showTut", 0.5f);
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (BgSp && sprites && !sprites->bgListSp.empty())
     if (auto* r = BgSp->getComponent<SpriteRenderer>())
       r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
   currentGameState = GAME_GETSTART;
-  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showBanner();
+  if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showBanner();
 }
 
 void GameController::listenTo(BoardEvents& events) {
@@ -191,7 +189,7 @@ void GameController::showWinView() {
     s->playWinSound();
   }
   if (winPanel) winPanel->setActive(true);
-  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showADS();
+  if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showADS();
 }
 
 void GameController::gameOver() {
@@ -209,7 +207,7 @@ Sequence GameController::showGameOverPanel() {
   co_await waitSeconds(2.6f);
   if (newTopPanel) newTopPanel->setActive(true);
   if (gameOverPanel) gameOverPanel->setActive(true);
-  if (AdmobManager* ads = AdmobManager::Instance.get()) ads->showADS();
+  if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showADS();
 }
 
 void GameController::loadGame() {
@@ -308,7 +306,7 @@ void GameController::complimentClear(const BoardClear& clear) {
 // The copy starts at the freed dragon's place on the screen, as a child of the icon it
 // flies to.
 void GameController::sendCopyToTarget(const BoardDragon& dragon) {
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (!sprites || !targetIcon) return;
   const ObjectTemplate& copy =
       dragon.kind == KIND_DAD_DRAGON ? sprites->dadDragonUIPrefab : sprites->dragonBabyUIPrefab;

@@ -42,7 +42,6 @@ enum GAME_STATE : int32_t {
 /// The controller of one level: its state, shots, wallet, special-ball stock, score and targets.
 class GameController : public Component {
  public:
-  static Ref<GameController> Instance;
   static LevelStruct currentLevel;
 
   static inline const std::string KEY_COIN = "COIN_N";

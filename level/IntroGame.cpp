@@ -6,6 +6,7 @@
 #include "level/GameController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "shooter/ShopDragonController.h"
 
@@ -13,8 +14,8 @@ namespace bh {
 
 namespace {
 
-GameController* controller() { return GameController::Instance.get(); }
-SoundManager* sound() { return SoundManager::Instance.get(); }
+GameController* controller() { return service<GameController>(); }
+SoundManager* sound() { return maybeService<SoundManager>(); }
 
 void setActive(const Ref<GameObject>& o, bool active) {
   if (o) o->setActive(active);

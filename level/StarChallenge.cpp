@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -19,7 +20,7 @@ void StarChallenge::setOn(bool b) {
     if (skeleton_) skeleton_->setAnimation(0, onSp, false);
   } else if (b) {
     if (skeleton_) skeleton_->setAnimation(0, runningSp, false);
-    if (SoundManager* s = SoundManager::Instance.get()) s->playStarSound();
+    if (SoundManager* s = maybeService<SoundManager>()) s->playStarSound();
   } else if (skeleton_) {
     skeleton_->setAnimation(0, offSp, false);
   }

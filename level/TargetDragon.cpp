@@ -2,6 +2,7 @@
 
 #include "level/GameController.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -17,7 +18,7 @@ void TargetDragon::gotItem() {
     skeleton_->setAnimation(0, getItem, false);
     skeleton_->addAnimation(0, normal, true, 1.2f);
   }
-  if (GameController* gc = GameController::Instance.get()) gc->updateTargetCount(1);
+  if (GameController* gc = service<GameController>()) gc->updateTargetCount(1);
 }
 
 }  // namespace bh

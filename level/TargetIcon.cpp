@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "level/TargetDragon.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 
 namespace bh {
 
@@ -16,7 +17,7 @@ void TargetIcon::updateMode(GAME_MODE modeGame) {
 
 void TargetIcon::gotItem() {
   if (gMode != GAME_CLASSIC && gMode != GAME_ROUND) return;
-  if (SoundManager* s = SoundManager::Instance.get()) s->playGotDragonSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playGotDragonSound();
   Ref<TargetDragon>& icon = gMode == GAME_ROUND ? dadDragon : babyDragon;
   if (icon) icon->gotItem();
 }

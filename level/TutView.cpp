@@ -3,13 +3,14 @@
 #include "audio/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace bh {
 
 void TutView::awake() { registerMethod("hide", [this] { hide(); }); }
 
 void TutView::onEnable() {
-  if (SoundManager* s = SoundManager::Instance.get()) s->playFireSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playFireSound();
   invoke("hide", showSeconds);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "shooter/Gunn.h"
 #include "shooter/LinePoint.h"
@@ -38,7 +39,7 @@ void showDot(GameObject& dot, bool shown) {
 }
 
 Gunn* gun() {
-  GameController* gc = GameController::Instance.get();
+  GameController* gc = service<GameController>();
   return gc ? gc->gun.get() : nullptr;
 }
 
@@ -83,7 +84,7 @@ bool DrawLine::ClickOnGUI(Vec2 screen) const {
 }
 
 bool DrawLine::mayStartAim(Vec2 touch) const {
-  GameController* gc = GameController::Instance.get();
+  GameController* gc = service<GameController>();
   Gunn* g = gun();
   return touch.y > boundImpossibleLine && !ClickOnGUI(engine().input().pointer()) && g &&
          g->readyToFire && gc && gc->currentGameState == GAME_PLAYING;
@@ -96,7 +97,7 @@ void DrawLine::update() {
   Vec2 touch = cam->screenToWorld(input.pointer());
   if (input.pressedThisFrame() && mayStartAim(touch)) {
     draw = true;
-    if (ShopDragonController* bag = GameController::Instance->shopController.get()) bag->closeShop();
+    if (ShopDragonController* bag = service<GameController>()->shopController.get()) bag->closeShop();
   } else if (input.releasedThisFrame() || touch.y <= boundImpossibleLine) {
     draw = false;
     HidePoints();

@@ -13,14 +13,15 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "platform/Services.h"
 #include "shooter/DrawLine.h"
 
 namespace bh {
 
 namespace {
 
-GameController* controller() { return GameController::Instance.get(); }
-MatrixCore* board() { return MatrixCore::Instance.get(); }
+GameController* controller() { return service<GameController>(); }
+MatrixCore* board() { return service<MatrixCore>(); }
 bool won() {
   GameController* gc = controller();
   return gc && gc->currentGameState == GAME_WIN;
@@ -66,7 +67,7 @@ void Gunn::fire() {
   if (!drawLine || !drawLine->draw || !readyToFire || !gc || gc->fireTurnLeft <= 0 ||
       gc->currentGameState != GAME_PLAYING || !fireBall)
     return;
-  if (SoundManager* s = SoundManager::Instance.get()) {
+  if (SoundManager* s = maybeService<SoundManager>()) {
     if (fireBall->specialType != SPECIAL_NONE) s->playSpecialFire();
     else s->playFireSound();
   }
@@ -187,7 +188,7 @@ void Gunn::swapBallsForTut() { startSequence(swapBallsTut()); }
 Sequence Gunn::swapBallsTut() {
   // Half a queue has nothing to exchange.
   if (!fireBall || !secondBall) co_return;
-  if (SoundManager* s = SoundManager::Instance.get()) s->playSwapSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playSwapSound();
   if (fireBG) fireBG->setActive(false);
   readyToFire = false;
 
@@ -216,7 +217,7 @@ Sequence Gunn::swapBallsTut() {
 
 void Gunn::chooseSpecialBall(SPECIALBALL_TYPE type) {
   if (!readyToFire) return;
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (!sprites) return;
   const ObjectTemplate* prefab = nullptr;
   switch (type) {
@@ -242,7 +243,7 @@ Ref<Ball> Gunn::createNewBall() {
 Ref<Ball> Gunn::createNewBallAfterWin() { return createBallOfKind(engine().random().range(0, 5)); }
 
 Ref<Ball> Gunn::createBallOfKind(int kind) {
-  StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
+  StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (!sprites || kind < 0 || kind >= static_cast<int>(sprites->ballPrefabs.size())) return nullptr;
   Ref<Ball> ball = copyIntoGun(sprites->ballPrefabs[static_cast<size_t>(kind)]);
   if (!ball) return nullptr;

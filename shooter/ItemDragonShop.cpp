@@ -2,13 +2,14 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "platform/Services.h"
 #include "shooter/ShopDragonController.h"
 
 namespace bh {
 
 void ItemDragonShop::onTap() {
-  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
-  GameController* gc = GameController::Instance.get();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
+  GameController* gc = service<GameController>();
   if (gc && gc->shopController) gc->shopController->tapSpecialBall(type);
 }
 

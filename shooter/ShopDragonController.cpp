@@ -7,6 +7,7 @@
 #include "level/GameController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/TextRenderer.h"
 #include "shooter/Gunn.h"
 #include "shooter/ItemDragonShop.h"
@@ -15,7 +16,7 @@ namespace bh {
 
 namespace {
 
-GameController* controller() { return GameController::Instance.get(); }
+GameController* controller() { return service<GameController>(); }
 
 // The level controller's stock count of a kind; nullptr for anything but a special kind.
 int32_t* stockOf(GameController& gc, SPECIALBALL_TYPE type) {
@@ -57,7 +58,7 @@ void ShopDragonController::onTap() {
   GameController* gc = controller();
   if (!gc || gc->currentGameState != GAME_PLAYING) return;
   engine().log("tap rong shop");
-  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
   if (isShowShop) closeShop();
   else showShop();
 }

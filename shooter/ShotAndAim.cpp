@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 
 namespace bh {
@@ -17,7 +18,7 @@ void ShotAndAim::start() {
 
 // One event may carry several meanings, so every name is tested.
 void ShotAndAim::handleEvent(const std::string& name) {
-  SoundManager* s = SoundManager::Instance.get();
+  SoundManager* s = maybeService<SoundManager>();
   if (!s) return;
   if (name == fireEvent) s->playFireSound();
   if (name == stopBallEvent) s->playStopBallSound();

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 #include "shooter/ShopDragonController.h"
 
@@ -10,7 +11,7 @@ namespace bh {
 
 namespace {
 ShopDragonController* bag() {
-  GameController* gc = GameController::Instance.get();
+  GameController* gc = service<GameController>();
   return gc ? gc->shopController.get() : nullptr;
 }
 }  // namespace
@@ -26,7 +27,7 @@ void TutDragonShop::start() {
 
 void TutDragonShop::handleEvent(const std::string& name) {
   if (name != tapEvent) return;
-  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
   if (ShopDragonController* b = bag()) b->showShop();
   invoke("Close", 1.0f);
 }

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 #include "shooter/Gunn.h"
 
@@ -18,8 +19,8 @@ void TutSwapBall::start() {
 
 void TutSwapBall::handleEvent(const std::string& name) {
   if (name != tapEvent) return;
-  if (SoundManager* s = SoundManager::Instance.get()) s->playClickSound();
-  GameController* gc = GameController::Instance.get();
+  if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
+  GameController* gc = service<GameController>();
   if (gc && gc->gun) gc->gun->swapBallsForTut();
 }
 

@@ -20,6 +20,7 @@
 #include "level/DragonUIBaby.h"
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
+#include "platform/Services.h"
 #include "platform/UiSlider.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
@@ -165,7 +166,7 @@ void writeMascotAndIntro(JsonWriter& j, const GameController* gc) {
 }
 
 void writeAds(JsonWriter& j) {
-  const AdmobManager* ads = AdmobManager::Instance.get();
+  const AdmobManager* ads = maybeService<AdmobManager>();
   if (!ads) return;
   const BannerView* banner = ads->bannerView.get();
   const InterstitialAd* full = ads->interstitialADS.get();
@@ -211,8 +212,8 @@ void Simulator::step(int frames) {
 bool Simulator::untilReady(double timeoutSeconds, std::string* error) {
   int limit = static_cast<int>(timeoutSeconds / kFrame);
   for (int i = 0; i <= limit; ++i) {
-    GameController* gc = GameController::Instance.get();
-    MatrixCore* board = MatrixCore::Instance.get();
+    GameController* gc = maybeService<GameController>();
+    MatrixCore* board = maybeService<MatrixCore>();
     bool gunReady = gc && (!gc->gun || gc->gun->readyToFire);
     if (gc && board && gunReady && gc->currentGameState == GAME_PLAYING &&
         board->currentMatrixState == MATRIX_COMPLETED_UPDATE)
@@ -227,7 +228,7 @@ bool Simulator::untilReady(double timeoutSeconds, std::string* error) {
 // board sequence.
 bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   auto idle = [this] {
-    MatrixCore* board = MatrixCore::Instance.get();
+    MatrixCore* board = maybeService<MatrixCore>();
     if (!board) return true;
     if (board->waitForAnimation.held() || engine_->runningSequences(board) > 0) return false;
     for (Ball* ball : engine_->findObjectsOfType<Ball>())
@@ -394,8 +395,8 @@ bool Simulator::screenshot(const std::string& pngPath, std::string* error) {
 }
 
 std::string Simulator::dump() {
-  GameController* gc = GameController::Instance.get();
-  MatrixCore* board = MatrixCore::Instance.get();
+  GameController* gc = maybeService<GameController>();
+  MatrixCore* board = maybeService<MatrixCore>();
   JsonWriter j;
   j.beginObject();
   j.key("scene").value(engine_->sceneIndex());

@@ -5,6 +5,7 @@
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
 #include "platform/AdSettings.h"
+#include "platform/Services.h"
 #include "tests/ads/AdsFixture.h"
 
 using namespace bh;
@@ -68,8 +69,8 @@ TEST_F(AdsFixture, missingSettingsFileLeavesAdsOffWithOneLogLine) {
   EXPECT_EQ(logLinesStartingWith("ads:"), 1);
   EXPECT_EQ(logLinesStartingWith("ads: no settings file at "), 1);
 
-  AdmobManager& primary = *AdmobManager::Instance;
-  SecondAdsManager& second = *SecondAdsManager::Instance;
+  AdmobManager& primary = *service<AdmobManager>();
+  SecondAdsManager& second = *service<SecondAdsManager>();
   primary.showBanner();
   primary.showADS();
   primary.reloadRewardAds();
@@ -91,8 +92,8 @@ TEST_F(AdsFixture, malformedSettingsFileLeavesAdsOffWithItsProblemLogged) {
   EXPECT_EQ(logLinesStartingWith("ads: " + (assets / "ads.cfg").string() +
                                  ": banner_unit is missing; ads are off"),
             1);
-  EXPECT_FALSE(AdmobManager::Instance->sdk);
-  AdmobManager::Instance->showADS();
+  EXPECT_FALSE(service<AdmobManager>()->sdk);
+  service<AdmobManager>()->showADS();
   EXPECT_FALSE(cardShown());
 }
 

@@ -1,5 +1,6 @@
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
+#include "platform/Services.h"
 #include "tests/ads/AdsFixture.h"
 
 using namespace bh;
@@ -8,7 +9,7 @@ using bh::test::AdsFixture;
 namespace {
 
 struct AdmobManagerTest : AdsFixture {
-  AdmobManager& ads() { return *AdmobManager::Instance; }
+  AdmobManager& ads() { return *service<AdmobManager>(); }
   PrimaryAdSdk& sdk() { return *ads().sdk; }
   // First frame, then long enough for every load of it to fill.
   void startAndFill() {
@@ -22,7 +23,7 @@ struct AdmobManagerTest : AdsFixture {
 
 TEST_F(AdmobManagerTest, firstFrameInitialisesAndRequestsInterstitialAndBottomBanner) {
   startWithManagers();
-  ASSERT_TRUE(AdmobManager::Instance);
+  ASSERT_TRUE(maybeService<AdmobManager>());
   EXPECT_TRUE(ads().gameObject()->keptAcrossScenes());
   EXPECT_FALSE(ads().interstitialADS) << "nothing is asked for before the first frame";
 
@@ -157,16 +158,16 @@ TEST_F(AdmobManagerTest, laterCopiesRemoveThemselvesAndTheFirstManagersStayInCha
     copy->bannerUnitId = "unit-banner";
   });
   engine->loadSceneNow(0);
-  Ref<AdmobManager> primary = AdmobManager::Instance;
-  Ref<SecondAdsManager> second = SecondAdsManager::Instance;
+  Ref<AdmobManager> primary = maybeService<AdmobManager>();
+  Ref<SecondAdsManager> second = maybeService<SecondAdsManager>();
   frames();
   seconds(2);
   std::shared_ptr<InterstitialAd> interstitial = primary->interstitialADS;
 
   engine->loadScene(1);
   frames(3);
-  EXPECT_EQ(AdmobManager::Instance, primary);
-  EXPECT_EQ(SecondAdsManager::Instance, second);
+  EXPECT_EQ(maybeService<AdmobManager>(), primary);
+  EXPECT_EQ(maybeService<SecondAdsManager>(), second);
   EXPECT_EQ(objectsNamed("AdmobManager"), 1);
   EXPECT_EQ(objectsNamed("SecondAdsManager"), 1);
   EXPECT_EQ(primary->interstitialADS, interstitial);

@@ -1,4 +1,5 @@
 #include "ads/SecondAdsManager.h"
+#include "platform/Services.h"
 #include "platform/UiText.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -8,7 +9,7 @@ using bh::test::AdsFixture;
 namespace {
 
 struct SecondAdsManagerTest : AdsFixture {
-  SecondAdsManager& ads() { return *SecondAdsManager::Instance; }
+  SecondAdsManager& ads() { return *service<SecondAdsManager>(); }
   SecondAdSdk& sdk() { return *ads().sdk; }
   bool fullAdLoaded() { return sdk().isLoaded("Interstitial_Android"); }
 };
@@ -28,7 +29,7 @@ struct Listener : Component, AdsInitializationListener {
 
 TEST_F(SecondAdsManagerTest, loadsItsPlacementOnceInitialisedAndReloadsRightAfterAShow) {
   startWithManagers();
-  ASSERT_TRUE(SecondAdsManager::Instance);
+  ASSERT_TRUE(maybeService<SecondAdsManager>());
   EXPECT_EQ(ads()._gameId, "game-1");
   EXPECT_TRUE(ads().gameObject()->keptAcrossScenes());
   EXPECT_FALSE(sdk().isInitialized()) << "initialisation answers on a later frame";

@@ -13,6 +13,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/Services.h"
 
 using namespace bh;
 
@@ -36,7 +37,7 @@ struct SoundFixture : ::testing::Test {
       e.createObject("map");
     });
     engine.loadSceneNow(0);
-    manager = SoundManager::Instance.get();
+    manager = maybeService<SoundManager>();
   }
   std::vector<std::string> played() { return engine.audio().takePlayed(); }
   void frames(int n) {
@@ -229,7 +230,7 @@ TEST_F(SoundFixture, aLaterSceneKeepsTheFirstManagerAndItsSwitches) {
   engine.loadScene(1);
   frames(2);
   ASSERT_NE(engine.find("map"), nullptr);
-  EXPECT_EQ(SoundManager::Instance.get(), manager);
+  EXPECT_EQ(maybeService<SoundManager>(), manager);
   EXPECT_EQ(engine.findObjectsOfType<SoundManager>().size(), 1u);
   EXPECT_EQ(engine.findObjectsOfType<AudioSource>().size(), 27u) << "the copy made no sources";
   EXPECT_FALSE(manager->isEffectSoundEnable);

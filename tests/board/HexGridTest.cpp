@@ -17,6 +17,7 @@
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 
 using bh::BallKind;
 using bh::GAME_CLASSIC;
@@ -400,7 +401,7 @@ class HexGridOnTheBoard : public ::testing::Test {
     ASSERT_TRUE(sim->command("frames 2", &error)) << error;
     ASSERT_FALSE(board().boxMatrix.empty()) << "level " << level;
   }
-  bh::MatrixCore& board() { return *bh::MatrixCore::Instance; }
+  bh::MatrixCore& board() { return *bh::service<bh::MatrixCore>(); }
   HexGrid grid() {
     bh::MatrixCore& b = board();
     HexGrid g(b.SUM_ROW, b.SUM_COL, bh::GameController::currentLevel.gameMode,

@@ -8,6 +8,7 @@
 
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
+#include "platform/Services.h"
 
 using bh::Vec2;
 using bh::Vec3;
@@ -26,7 +27,7 @@ class Ripple : public playtest::Play {
   /// A colour ball of the kind resting in the cell, as if a shot had just landed there.
   bh::Ball* place(int row, int col, int kind) {
     bh::Ref<bh::Ball> ball = engine().instantiate<bh::Ball>(
-        bh::StaticSpriteGame::Instance->ballPrefabs[kind], {0, 0, 0}, 0, board()->container.get());
+        bh::service<bh::StaticSpriteGame>()->ballPrefabs[kind], {0, 0, 0}, 0, board()->container.get());
     bh::Box& home = cell(row, col);
     ball->transform().localPosition = home.transform().localPosition;
     ball->boxPair = &home;

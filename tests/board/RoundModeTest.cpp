@@ -12,6 +12,7 @@
 #include "platform/Audio.h"
 #include "platform/Collider.h"
 #include "platform/Physics.h"
+#include "platform/Services.h"
 
 using bh::Vec2;
 
@@ -117,7 +118,7 @@ TEST_F(Round, approximatelyComparesRotationsByTheirQuaternions) {
 
 TEST_F(Round, theWheelSoundLoopsWhileTurningFadesAndStops) {
   start(80);
-  bh::AudioSource* wheel = bh::SoundManager::Instance->audioRotate;
+  bh::AudioSource* wheel = bh::service<bh::SoundManager>()->audioRotate;
   cameAlong(12, 10, {0, 1});
   lock()->Rotate(cell(12, 10));
   EXPECT_TRUE(wheel->isPlaying()) << "a turn inside the dead zone starts the sound";

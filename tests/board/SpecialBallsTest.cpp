@@ -13,6 +13,7 @@
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 
 using bh::Vec2;
 
@@ -29,7 +30,7 @@ class Special : public playtest::Play {
  protected:
   /// A ball of the special kind from its template, resting in the cell.
   bh::Ball* place(int row, int col, bh::SPECIALBALL_TYPE type) {
-    bh::StaticSpriteGame& sprites = *bh::StaticSpriteGame::Instance;
+    bh::StaticSpriteGame& sprites = *bh::service<bh::StaticSpriteGame>();
     const bh::ObjectTemplate& prefab =
         type == bh::SPECIAL_LIGHTNING ? sprites.lightningBallPrefabs : sprites.boomBallPrefabs;
     bh::Ref<bh::Ball> ball = engine().instantiate<bh::Ball>(prefab, {0, 0, 0}, 0, board()->container.get());

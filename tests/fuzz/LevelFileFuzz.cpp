@@ -21,6 +21,7 @@
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
 
@@ -84,8 +85,8 @@ void play(std::string_view text, bool parsed, uint32_t aim) {
   std::ofstream(assets / "Levels" / "2.txt", std::ios::binary) << text;
   command("level 2");
   command("frames 1");
-  bh::MatrixCore* board = bh::MatrixCore::Instance.get();
-  bh::GameController* gc = bh::GameController::Instance.get();
+  bh::MatrixCore* board = bh::maybeService<bh::MatrixCore>();
+  bh::GameController* gc = bh::maybeService<bh::GameController>();
   require(board && gc, "the level scene has no board or no controller");
   if (!board->loadFailure().empty()) {
     require(!anyBallInACell(*board, [](const bh::Ball&) { return true; }),

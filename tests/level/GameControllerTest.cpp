@@ -14,6 +14,7 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
@@ -67,18 +68,18 @@ TEST_F(LevelFixture, walletAndCountsAreSavedTogether) {
 
 TEST_F(LevelFixture, soundSwitchesAreSavedAsOneOrZero) {
   ASSERT_TRUE(run("level 2\nframes 1\n").ok);
-  bh::SoundManager::Instance->isBackGroundSoundEnable = false;
+  bh::service<bh::SoundManager>()->isBackGroundSoundEnable = false;
   gc().saveSettingSound();
   EXPECT_EQ(sim.engine().store().getInt(bh::GameController::KEY_SAVE_MUSIC, -1), 0);
   EXPECT_EQ(sim.engine().store().getInt(bh::GameController::KEY_SAVE_EFFECT, -1), 1);
-  bh::SoundManager::Instance->isBackGroundSoundEnable = true;
+  bh::service<bh::SoundManager>()->isBackGroundSoundEnable = true;
 }
 
 TEST_F(LevelFixture, gameOverStopsTheMusicAndPlaysItsSound) {
   ASSERT_TRUE(run("level 2\nuntil ready\ndump\n").ok);
   gc().gameOver();
   EXPECT_EQ(gc().currentGameState, bh::GAME_OVER);
-  EXPECT_FALSE(bh::SoundManager::Instance->audioBackground->isPlaying());
+  EXPECT_FALSE(bh::service<bh::SoundManager>()->audioBackground->isPlaying());
   ASSERT_TRUE(gc().noMoveView) << "the scene has an out-of-moves notice";
   EXPECT_TRUE(gc().noMoveView->activeSelf()) << "shown at once";
   EXPECT_FALSE(gc().gameOverPanel->activeSelf());
@@ -160,7 +161,7 @@ TEST_F(LevelFixture, goalCardLeavesTheBoardInView) {
 TEST_F(LevelFixture, backgroundWrapsWithTheLevelNumber) {
   for (int level : {1, 2, 3, 150}) {
     ASSERT_TRUE(run("level " + std::to_string(level) + "\nframes 1\n").ok);
-    const auto& list = bh::StaticSpriteGame::Instance->bgListSp;
+    const auto& list = bh::service<bh::StaticSpriteGame>()->bgListSp;
     ASSERT_FALSE(list.empty());
     auto* r = gc().BgSp->getComponent<bh::SpriteRenderer>();
     EXPECT_EQ(r->sprite.texture, list[static_cast<size_t>(level) % list.size()].texture) << level;
@@ -231,12 +232,12 @@ TEST_F(PanelFixture, panelsOpenOnlyWhilePlayingAndNothingResolves) {
     EXPECT_EQ(gc().currentGameState, bh::GAME_PLAYING) << p.name << " without a panel to open";
 
     bh::GameObject* panel = givePanel(p);
-    bh::MatrixCore::Instance->waitForAnimation.hold(bh::LOCK_SHOT);
+    bh::service<bh::MatrixCore>()->waitForAnimation.hold(bh::LOCK_SHOT);
     EXPECT_FALSE(tap(p, panel)) << p.name << " during a shot";
-    bh::MatrixCore::Instance->waitForAnimation.release(bh::LOCK_SHOT);
+    bh::service<bh::MatrixCore>()->waitForAnimation.release(bh::LOCK_SHOT);
 
     bh::Ref<bh::GameObject> copy = sim.engine().instantiate(
-        bh::StaticSpriteGame::Instance->dragonBabyUIPrefab, {100, 100, 0}, 0, gc().targetIcon->gameObject());
+        bh::service<bh::StaticSpriteGame>()->dragonBabyUIPrefab, {100, 100, 0}, 0, gc().targetIcon->gameObject());
     EXPECT_FALSE(tap(p, panel)) << p.name << " while a freed dragon flies";
     sim.engine().destroy(copy.get());
 
@@ -290,10 +291,10 @@ TEST_F(LevelFixture, releaseFiresOnlyWhilePlayingAndNoShotResolves) {
   playLevel(51);
   ASSERT_TRUE(gc().gun);
   ASSERT_TRUE(run("until ready\nwait 0.6\n").ok);
-  bh::MatrixCore::Instance->waitForAnimation.hold(bh::LOCK_SHOT);
+  bh::service<bh::MatrixCore>()->waitForAnimation.hold(bh::LOCK_SHOT);
   run("shoot -0.245 0\n");
   EXPECT_EQ(gc().fireTurnLeft, shots) << "a shot still resolves";
-  bh::MatrixCore::Instance->waitForAnimation.release(bh::LOCK_SHOT);
+  bh::service<bh::MatrixCore>()->waitForAnimation.release(bh::LOCK_SHOT);
 
   run("shoot -0.245 0\n");
   EXPECT_EQ(gc().fireTurnLeft, shots - 1);

@@ -8,6 +8,7 @@
 #include "level/IntroGame.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "shooter/ShopDragonController.h"
 #include "audio/SoundManager.h"
@@ -130,7 +131,7 @@ TEST_F(Intro, withoutATapTheAimingLessonLeavesAfterTenSeconds) {
   expectTimeline(tl, 1.65 + 0.2 + 10);
   EXPECT_FALSE(intro().gameObject()->activeSelf());
   EXPECT_EQ(bagRenderer().sortingLayer, "Gun") << "the bag keeps its layer after the intro";
-  EXPECT_FLOAT_EQ(bh::SoundManager::Instance->audioBackground->volume, 0.4f);
+  EXPECT_FLOAT_EQ(bh::service<bh::SoundManager>()->audioBackground->volume, 0.4f);
 }
 
 TEST_F(Intro, theConfirmButtonDismissesTheAimingLessonAtOnce) {

@@ -6,6 +6,7 @@
 
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
+#include "platform/Services.h"
 
 namespace testlevel {
 
@@ -19,7 +20,7 @@ struct LevelFixture : ::testing::Test {
     return o;
   }()};
   testsim::Run run(const std::string& script) { return testsim::run(sim, script); }
-  bh::GameController& gc() { return *bh::GameController::Instance; }
+  bh::GameController& gc() { return *bh::service<bh::GameController>(); }
   /// Sounds played since the last look.
   testjson::Value sounds() { return run("dump\n").last(); }
   void playLevel(int level) {

@@ -14,6 +14,7 @@
 #include "level/TutView.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/UiText.h"
 
@@ -27,7 +28,7 @@ struct RescueFixture : LevelFixture {
   bh::Engine& engine() { return sim.engine(); }
   /// A flying copy made as the board makes one: under the icon, at a screen point.
   bh::Ref<bh::GameObject> freeAt(bh::Vec2 screen, bool dad = false) {
-    auto* registry = bh::StaticSpriteGame::Instance.get();
+    auto* registry = bh::maybeService<bh::StaticSpriteGame>();
     const bh::ObjectTemplate& t = dad ? registry->dadDragonUIPrefab : registry->dragonBabyUIPrefab;
     bh::Ref<bh::GameObject> copy = engine().instantiate(t, {screen, 0}, 0, icon().gameObject());
     copy->transform.localScale = {1, 1, 0};
@@ -106,7 +107,7 @@ TEST_F(RescueFixture, lastDragonWinsOnlyWhenItsCopyArrives) {
 // free it once: one copy, one rescue.
 TEST_F(RescueFixture, aDragonFreedTwiceInOneFrameCountsOnce) {
   playLevel(51);
-  bh::Ball* dragon = bh::MatrixCore::Instance->boxMatrix[0][1]->ballAttached.get();
+  bh::Ball* dragon = bh::service<bh::MatrixCore>()->boxMatrix[0][1]->ballAttached.get();
   ASSERT_EQ(dragon->ballType, 5);
   dragon->setFalling();
   dragon->exploseSingle();

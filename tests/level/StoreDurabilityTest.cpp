@@ -11,6 +11,7 @@
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/SqliteStore.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,7 @@ struct Save {
   int stored;
 };
 
-bh::GameController& gc() { return *bh::GameController::Instance; }
+bh::GameController& gc() { return *bh::service<bh::GameController>(); }
 
 void run(bh::sim::Simulator& sim, const std::string& script) {
   testsim::Run r = testsim::run(sim, script);
@@ -42,9 +43,9 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
        bh::GameController::KEY_COIN, 15},
       {"the sound switches",
        [](bh::sim::Simulator&) {
-         bh::SoundManager::Instance->isBackGroundSoundEnable = false;
+         bh::service<bh::SoundManager>()->isBackGroundSoundEnable = false;
          gc().saveSettingSound();
-         bh::SoundManager::Instance->isBackGroundSoundEnable = true;
+         bh::service<bh::SoundManager>()->isBackGroundSoundEnable = true;
        },
        bh::GameController::KEY_SAVE_MUSIC, 0},
   };

@@ -8,6 +8,7 @@
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/UiText.h"
 
 using testjson::Value;
@@ -140,7 +141,7 @@ TEST(LevelStart, missingOrMalformedFileBuildsNoGridAndSaysSo) {
     EXPECT_EQ(d["grid"].size(), 0u);
     EXPECT_EQ(d["currentGameState"].i(), bh::GAME_GETSTART) << "nothing to play";
     EXPECT_FALSE(d["loadFailure"].s.empty());
-    auto* gc = bh::GameController::Instance.get();
+    auto* gc = bh::maybeService<bh::GameController>();
     ASSERT_NE(gc, nullptr);
     ASSERT_TRUE(gc->txtLevelProblem);
     EXPECT_TRUE(gc->txtLevelProblem->gameObject()->activeInHierarchy());

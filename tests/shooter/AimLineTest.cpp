@@ -13,6 +13,7 @@
 #include "platform/Collider.h"
 #include "platform/Input.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
 #include "shooter/DrawLine.h"
@@ -294,7 +295,7 @@ class AimSweep : public Aim, public ::testing::WithParamInterface<SweepCase> {
   /// A twin of the loaded ball, fired from its place towards the world point.
   bh::Ref<bh::Ball> launchTwin(Vec2 towards, bool classic, Flight& flight) {
     bh::Ball& loaded = *gun()->fireBall;
-    bh::StaticSpriteGame& sprites = *bh::StaticSpriteGame::Instance;
+    bh::StaticSpriteGame& sprites = *bh::service<bh::StaticSpriteGame>();
     const bh::ObjectTemplate& prefab = loaded.specialType == bh::SPECIAL_FIRE
                                            ? sprites.fireBallPrefabs
                                            : sprites.ballPrefabs[static_cast<size_t>(loaded.ballType)];

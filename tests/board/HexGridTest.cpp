@@ -394,7 +394,6 @@ class HexGridOnTheBoard : public ::testing::Test {
   void load(int level) {
     bh::sim::SimOptions options;
     options.assets = testsim::testAssets();
-    sim.reset();  // one board at a time: a second one would give way to the first
     sim = std::make_unique<bh::sim::Simulator>(options);
     std::string error;
     ASSERT_TRUE(sim->command("level " + std::to_string(level), &error)) << error;

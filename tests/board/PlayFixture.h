@@ -50,8 +50,8 @@ class Play : public ::testing::Test {
 
   bh::Engine& engine() { return sim->engine(); }
   double now() { return engine().time().time; }
-  bh::MatrixCore* board() { return bh::maybeService<bh::MatrixCore>(); }
-  bh::GameController* gc() { return bh::maybeService<bh::GameController>(); }
+  bh::MatrixCore* board() { return engine().services().get<bh::MatrixCore>(); }
+  bh::GameController* gc() { return engine().services().get<bh::GameController>(); }
   bh::Gunn* gun() { return gc()->gun.get(); }
   bh::Box& cell(int row, int col) { return *board()->boxMatrix[row][col]; }
   bh::Ball* ballAt(int row, int col) { return cell(row, col).ballAttached.get(); }

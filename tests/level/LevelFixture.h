@@ -20,7 +20,7 @@ struct LevelFixture : ::testing::Test {
     return o;
   }()};
   testsim::Run run(const std::string& script) { return testsim::run(sim, script); }
-  bh::GameController& gc() { return *bh::service<bh::GameController>(); }
+  bh::GameController& gc() { return *sim.engine().services().get<bh::GameController>(); }
   /// Sounds played since the last look.
   testjson::Value sounds() { return run("dump\n").last(); }
   void playLevel(int level) {

@@ -109,14 +109,12 @@ TEST(LevelStart, randomCellsListExactlyTheColoursDrawn) {
 }
 
 TEST(LevelStart, levelsPastTheLastFileWrapIntoTheUpperRange) {
-  {
-    bh::Engine engine;
-    auto* board = engine.createObject("board")->addComponent<bh::MatrixCore>();
-    const std::vector<std::pair<int, int>> cases = {{1, 1},     {150, 150}, {151, 61}, {152, 62},
-                                                    {200, 110}, {240, 150}, {241, 61}, {300, 120},
-                                                    {331, 61},  {1000, 100}};
-    for (auto [level, file] : cases) EXPECT_EQ(board->fileNumberForLevel(level), file) << level;
-  }
+  bh::Engine engine;
+  auto* board = engine.createObject("board")->addComponent<bh::MatrixCore>();
+  const std::vector<std::pair<int, int>> cases = {{1, 1},     {150, 150}, {151, 61}, {152, 62},
+                                                  {200, 110}, {240, 150}, {241, 61}, {300, 120},
+                                                  {331, 61},  {1000, 100}};
+  for (auto [level, file] : cases) EXPECT_EQ(board->fileNumberForLevel(level), file) << level;
   auto r = run("level 151\nuntil ready\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;
   EXPECT_EQ(r.last()["levelFile"].i(), 61);

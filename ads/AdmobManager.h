@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/PrimaryAdSdk.h"
-#include "platform/Ref.h"
+#include "platform/ads/PrimaryAdSdk.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace bh {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SecondAdSdk.h"
+#include "platform/ads/SecondAdSdk.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace bh {
 

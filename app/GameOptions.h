@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/App.h"
-#include "platform/RenderBackend.h"
+#include "platform/app/App.h"
+#include "platform/render/RenderBackend.h"
 
 namespace bh {
 

@@ -6,11 +6,11 @@
 #include "app/GameOptions.h"
 #include "content/GameContent.h"
 #include "level/GameController.h"
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/SdlAudioDevice.h"
-#include "platform/SqliteStore.h"
-#include "platform/StorePath.h"
+#include "platform/app/App.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StorePath.h"
 
 #ifndef BUBBLEHATCH_DEFAULT_ASSETS
 #define BUBBLEHATCH_DEFAULT_ASSETS "assets"

@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "level/ComplimentType.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
 
 namespace bh {
 

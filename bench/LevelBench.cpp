@@ -7,8 +7,8 @@
 
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "sim/Simulator.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
 

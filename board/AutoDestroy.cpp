@@ -1,6 +1,6 @@
 #include "board/AutoDestroy.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace bh {
 

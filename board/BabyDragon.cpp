@@ -2,11 +2,11 @@
 
 #include "audio/SoundManager.h"
 #include "board/MatrixCore.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Renderer.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 
 namespace bh {
 

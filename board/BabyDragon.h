@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "board/BoardEvents.h"
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Component.h"
 
 namespace bh {
 

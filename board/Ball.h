@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
 
 namespace bh {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "board/BallKind.h"
-#include "platform/Math.h"
-#include "platform/Signal.h"
+#include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 
 namespace bh {
 

@@ -3,10 +3,10 @@
 #include "audio/SoundManager.h"
 #include "board/Ball.h"
 #include "board/MatrixCore.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace bh {
 

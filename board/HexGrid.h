@@ -6,7 +6,7 @@
 
 #include "board/BallKind.h"
 #include "level/LevelStruct.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace bh {
 

@@ -6,9 +6,9 @@
 #include "board/Ball.h"
 #include "board/Box.h"
 #include "board/MatrixCore.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

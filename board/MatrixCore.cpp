@@ -10,11 +10,11 @@
 #include "board/LockLevelRounded.h"
 #include "board/StaticSpriteGame.h"
 #include "level/GameController.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "board/StaticSpriteGame.h"
 
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Curve.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/core/Curve.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
 
 namespace bh {
 

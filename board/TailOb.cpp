@@ -1,7 +1,7 @@
 #include "board/TailOb.h"
 
-#include "platform/Engine.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
 
 namespace bh {
 

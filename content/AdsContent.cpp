@@ -7,10 +7,10 @@
 #include "ads/SecondAdsManager.h"
 #include "content/art/ArtCache.h"
 #include "content/art/BallArt.h"
-#include "platform/AdSettings.h"
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/Services.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/render/Renderer.h"
 
 namespace bh::content {
 

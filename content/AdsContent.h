@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AdNetwork.h"
-#include "platform/Image.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/render/Image.h"
 
 namespace bh {
 class Engine;

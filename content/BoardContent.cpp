@@ -10,10 +10,10 @@
 #include "content/ShooterContent.h"
 #include "content/anim/LevelAnimations.h"
 #include "content/art/ArtCache.h"
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace bh::content {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the scene builders share.
-#include "platform/Template.h"
+#include "platform/core/Template.h"
 
 namespace bh {
 class Engine;

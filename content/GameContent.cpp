@@ -1,9 +1,9 @@
 #include "content/GameContent.h"
 
 #include "content/ContentParts.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Renderer.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 
 namespace bh::content {
 

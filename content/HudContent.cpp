@@ -15,14 +15,14 @@
 #include "level/TargetDragon.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
-#include "platform/Curve.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/UiImage.h"
-#include "platform/UiSlider.h"
-#include "platform/UiText.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Curve.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
 
 namespace bh::content {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every layout number of the scenes, in one place.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace bh::layout {
 

@@ -4,10 +4,10 @@
 #include "content/anim/MascotAnimations.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace bh::content {
 

@@ -5,11 +5,11 @@
 #include "content/art/ArtCache.h"
 #include "level/GameController.h"
 #include "panels/ResultOverlay.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace bh::content {
 

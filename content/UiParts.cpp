@@ -1,8 +1,8 @@
 #include "content/UiParts.h"
 
-#include "platform/GameObject.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace bh::content {
 

@@ -2,9 +2,9 @@
 // Builders for the screen-space pieces the scenes share.
 #include <string>
 
-#include "platform/DrawList.h"
-#include "platform/Math.h"
-#include "platform/Sprite.h"
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace bh {
 class Engine;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

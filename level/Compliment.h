@@ -1,8 +1,8 @@
 #pragma once
 #include "level/ComplimentType.h"
-#include "platform/Animation.h"
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace bh {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Component.h"
 
 namespace bh {
 

@@ -4,10 +4,10 @@
 #include "board/StaticSpriteGame.h"
 #include "level/GameController.h"
 #include "level/TargetIcon.h"
-#include "platform/Curve.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Curve.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

@@ -6,9 +6,9 @@
 
 #include "level/ComplimentType.h"
 #include "level/LevelStruct.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
 
 namespace bh {
 

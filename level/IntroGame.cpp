@@ -4,10 +4,10 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shooter/ShopDragonController.h"
 
 namespace bh {

@@ -1,9 +1,9 @@
 #include "level/TargetDragon.h"
 
 #include "level/GameController.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Component.h"
 
 namespace bh {
 

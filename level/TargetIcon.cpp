@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "level/TargetDragon.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

@@ -1,9 +1,9 @@
 #include "level/TutView.h"
 
 #include "audio/SoundManager.h"
-#include "platform/GameObject.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 namespace bh {
 

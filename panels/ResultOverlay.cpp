@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/UiImage.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiImage.h"
 
 namespace bh {
 

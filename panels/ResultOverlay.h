@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace bh {
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
 
 namespace bh {
 

@@ -9,11 +9,11 @@
 #include "board/StaticSpriteGame.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
-#include "platform/Curve.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Renderer.h"
-#include "platform/Services.h"
+#include "platform/core/Curve.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 #include "shooter/DrawLine.h"
 
 namespace bh {

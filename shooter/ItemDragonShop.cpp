@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "shooter/ShopDragonController.h"
 
 namespace bh {

@@ -1,6 +1,6 @@
 #pragma once
 #include "board/Ball.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "shooter/LinePoint.h"
 
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shooter/DrawLine.h"
 
 namespace bh {

@@ -5,10 +5,10 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/TextRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/render/TextRenderer.h"
 #include "shooter/Gunn.h"
 #include "shooter/ItemDragonShop.h"
 

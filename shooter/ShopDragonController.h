@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "board/Ball.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace bh {
 

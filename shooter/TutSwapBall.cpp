@@ -2,9 +2,9 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 #include "shooter/Gunn.h"
 
 namespace bh {

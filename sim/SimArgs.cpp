@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/CommandLine.h"
+#include "platform/app/CommandLine.h"
 
 namespace bh::sim {
 

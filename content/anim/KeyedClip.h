@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
+#include "platform/anim/Animation.h"
 
 namespace bh::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 
 namespace bh::content {
 

@@ -8,7 +8,7 @@
 #include "content/anim/KeyedClip.h"
 #include "content/anim/Lettering.h"
 #include "content/art/ArtCache.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace bh::content {
 

@@ -3,8 +3,8 @@
 // makes the sprites for its renderer and fresh clips (both cheap).
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/Sprite.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/Sprite.h"
 
 namespace bh {
 class Renderer;

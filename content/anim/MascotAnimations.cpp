@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "content/art/DragonArt.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace bh::content {
 

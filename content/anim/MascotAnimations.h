@@ -4,9 +4,9 @@
 // them; the gestures end on an empty pose, so the body loop shows through once they hold.
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/Image.h"
-#include "platform/Sprite.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
 
 namespace bh {
 class Renderer;

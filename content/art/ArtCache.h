@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 
 namespace bh::content {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 
 namespace bh::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/render/Image.h"
 
 namespace bh::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace bh {
 

@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "content/sound/SoundBank.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace bh {
 

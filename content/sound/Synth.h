@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace bh::synth {
 

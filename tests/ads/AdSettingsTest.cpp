@@ -4,8 +4,8 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
-#include "platform/AdSettings.h"
-#include "platform/Services.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/core/Services.h"
 #include "tests/ads/AdsFixture.h"
 
 using namespace bh;

@@ -1,6 +1,6 @@
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "tests/ads/AdsFixture.h"
 
 using namespace bh;

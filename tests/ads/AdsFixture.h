@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/AdsContent.h"
-#include "platform/Engine.h"
-#include "platform/UiImage.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiImage.h"
 
 namespace bh::test {
 

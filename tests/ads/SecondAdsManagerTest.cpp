@@ -1,6 +1,6 @@
 #include "ads/SecondAdsManager.h"
-#include "platform/Services.h"
-#include "platform/UiText.h"
+#include "platform/core/Services.h"
+#include "platform/ui/UiText.h"
 #include "tests/ads/AdsFixture.h"
 
 using namespace bh;

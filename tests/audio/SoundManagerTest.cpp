@@ -10,10 +10,10 @@
 #include "audio/SoundManager.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/SoundContent.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/NullAudioDevice.h"
-#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 
 using namespace bh;
 

@@ -16,8 +16,8 @@
 #include "board/MatrixCore.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 
 using bh::BallKind;
 using bh::GAME_CLASSIC;

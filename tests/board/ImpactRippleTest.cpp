@@ -8,7 +8,7 @@
 
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 using bh::Vec2;
 using bh::Vec3;

@@ -12,8 +12,8 @@
 #include "board/MatrixCore.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "shooter/Gunn.h"
 
 namespace playtest {

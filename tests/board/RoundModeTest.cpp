@@ -9,10 +9,10 @@
 #include "audio/SoundManager.h"
 #include "board/LockLevelRounded.h"
 #include "board/PlayFixture.h"
-#include "platform/Audio.h"
-#include "platform/Collider.h"
-#include "platform/Physics.h"
-#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Services.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 using bh::Vec2;
 

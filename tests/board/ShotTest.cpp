@@ -13,8 +13,8 @@
 #include "board/PlayFixture.h"
 #include "level/DragonUIBaby.h"
 #include "level/TargetIcon.h"
-#include "platform/Audio.h"
-#include "platform/Physics.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
 
 using bh::Vec2;
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
-#include "platform/RigidBody.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
+#include "platform/physics/RigidBody.h"
 
 using bh::Vec2;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "content/anim/LevelAnimations.h"
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/UiImage.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiImage.h"
 
 using namespace bh;
 using namespace bh::content;

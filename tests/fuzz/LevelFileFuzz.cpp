@@ -20,8 +20,8 @@
 #include "board/LevelFileParser.h"
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
 

@@ -10,12 +10,12 @@
 #include "content/MascotContent.h"
 #include "content/anim/MascotAnimations.h"
 #include "content/sound/SoundContent.h"
-#include "level/GameController.h"
 #include "level/Dragon.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SpriteRenderer.h"
+#include "level/GameController.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace bh;
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "board/PlayFixture.h"
 #include "level/IntroGame.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shooter/ShopDragonController.h"
-#include "audio/SoundManager.h"
 
 namespace {
 

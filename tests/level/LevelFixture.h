@@ -6,7 +6,7 @@
 
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 namespace testlevel {
 

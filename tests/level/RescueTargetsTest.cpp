@@ -12,11 +12,11 @@
 #include "level/TargetDragon.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/UiText.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/ui/UiText.h"
 
 using testlevel::LevelFixture;
 using testlevel::played;

@@ -4,11 +4,11 @@
 #include "level/GameController.h"
 #include "level/LevelFixture.h"
 #include "level/StarChallenge.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/UiImage.h"
-#include "platform/UiSlider.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
 
 using testlevel::LevelFixture;
 using testlevel::played;

@@ -10,9 +10,9 @@
 #include "audio/SoundManager.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/SqliteStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;
 

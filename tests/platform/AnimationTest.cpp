@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiImage.h"
-#include "platform/UiSlider.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
 
 using namespace bh;
 

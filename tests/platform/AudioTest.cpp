@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/NullAudioDevice.h"
-#include "platform/SdlAudioDevice.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
 
 using namespace bh;
 

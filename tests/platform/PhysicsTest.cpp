@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/RigidBody.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 
 using namespace bh;
 

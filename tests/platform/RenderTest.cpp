@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "helpers/SimRun.h"
-#include "platform/App.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/NullRenderBackend.h"
-#include "platform/Renderer.h"
-#include "platform/SdlRenderBackend.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextRenderer.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "platform/app/App.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 using namespace bh;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 
 using namespace bh;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 using namespace bh;
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryStore.h"
-#include "platform/SqliteStore.h"
-#include "platform/StorePath.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StorePath.h"
 
 using namespace bh;
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include "content/Layout.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/UiText.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/ui/UiText.h"
 
 using testjson::Value;
 using testsim::run;

@@ -10,11 +10,11 @@
 
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
-#include "platform/Audio.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/TextRenderer.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/TextRenderer.h"
 #include "shooter/DrawLine.h"
 #include "shooter/ShopDragonController.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/PlayFixture.h"
-#include "platform/Audio.h"
-#include "platform/Physics.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
 #include "shooter/DrawLine.h"
 
 using bh::Vec2;

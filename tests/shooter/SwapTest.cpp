@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/PlayFixture.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "shooter/DrawLine.h"
 
 using bh::Vec2;

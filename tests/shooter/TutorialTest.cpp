@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "board/PlayFixture.h"
-#include "platform/Animation.h"
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/SkeletonAnimation.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
 #include "shooter/ShopDragonController.h"
 #include "shooter/ShotAndAim.h"
 #include "shooter/TutDragonShop.h"

@@ -1,0 +1,13 @@
+#include "platform/core/Ref.h"
+
+namespace bh {
+
+namespace {
+uint64_t nextObjectId = 1;
+}
+
+Object::Object() : life_(std::make_shared<Life>()), id_(nextObjectId++) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace bh

@@ -1,0 +1,79 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace bh {
+
+namespace {
+struct Pose {
+  Vec2 pos;
+  float z = 0;
+  float rot = 0;
+  Vec2 scale{1, 1};
+};
+
+Pose poseOf(const Transform& t) {
+  Pose local{t.localPosition.xy(), t.localPosition.z, t.localRotation,
+             {t.localScale.x, t.localScale.y}};
+  GameObject* p = t.parent();
+  if (!p) return local;
+  Pose pp = poseOf(p->transform);
+  Vec2 scaled{local.pos.x * pp.scale.x, local.pos.y * pp.scale.y};
+  return {pp.pos + rotate(scaled, pp.rot), pp.z + local.z, pp.rot + local.rot,
+          {pp.scale.x * local.scale.x, pp.scale.y * local.scale.y}};
+}
+}  // namespace
+
+void Transform::setParent(GameObject* parent, bool keepWorldPose) {
+  if (parent == parent_) return;
+  Vec3 worldPos = position();
+  float worldRot = rotation();
+  if (parent_) {
+    auto& siblings = parent_->transform.children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
+  }
+  bool wasActive = owner_.activeInHierarchy();
+  parent_ = parent;
+  if (parent_) parent_->transform.children_.push_back(&owner_);
+  if (keepWorldPose) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+  }
+  owner_.hierarchyActivityMayHaveChanged(wasActive);
+}
+
+WorldPose Transform::worldPose() const {
+  Pose p = poseOf(*this);
+  return {{p.pos, p.z}, p.rot, p.scale};
+}
+
+Vec3 Transform::position() const { return worldPose().position; }
+
+void Transform::setPosition(Vec3 world) {
+  localPosition = parent_ ? parent_->transform.inverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const { return worldPose().rotation; }
+
+void Transform::setRotation(float worldDegrees) {
+  localRotation = parent_ ? worldDegrees - parent_->transform.rotation() : worldDegrees;
+}
+
+Vec2 Transform::lossyScale() const { return worldPose().scale; }
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  Pose p = poseOf(*this);
+  Vec2 scaled{local.x * p.scale.x, local.y * p.scale.y};
+  return {p.pos + rotate(scaled, p.rot), p.z + local.z};
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  Pose p = poseOf(*this);
+  Vec2 v = rotate(world.xy() - p.pos, -p.rot);
+  float sx = p.scale.x != 0 ? p.scale.x : 1, sy = p.scale.y != 0 ? p.scale.y : 1;
+  return {v.x / sx, v.y / sy, world.z - p.z};
+}
+
+}  // namespace bh

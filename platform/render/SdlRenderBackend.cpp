@@ -1,0 +1,387 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Image.h"
+#include "platform/render/TextRenderer.h"
+
+namespace bh {
+
+namespace {
+// Text textures unused for this many frames are freed.
+constexpr uint64_t kTextKeepFrames = 120;
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+uint64_t textKey(std::string_view text, int px, bool bold) {
+  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(px) << 1 | bold);
+  for (char c : text) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  return h;
+}
+
+// Transparent pixels take their neighbours' colour so linear filtering leaves no dark fringe.
+std::vector<uint8_t> bleedEdges(const Image& image) {
+  int w = image.width(), h = image.height();
+  std::vector<uint8_t> px(image.pixels(), image.pixels() + static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      if (p[3] != 0) continue;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const uint8_t* q = image.pixels() + (static_cast<size_t>(ny) * w + nx) * 4;
+          if (q[3] == 0) continue;
+          r += q[0], g += q[1], b += q[2], ++n;
+        }
+      if (n) p[0] = r / n, p[1] = g / n, p[2] = b / n;
+    }
+  return px;
+}
+
+void setError(std::string* error, const std::string& line) {
+  if (error) *error = line;
+}
+}  // namespace
+
+namespace {
+struct Frame {
+  Letterbox box;
+  Rect view;
+  bool hasView = false;
+  Vec2 screen;
+
+  Vec2 toWindow(const DrawItem& item, Vec2 p) const {
+    if (item.screenSpace || !hasView) return box.logicalToWindow(p);
+    Vec2 logical{(p.x - view.min.x) / view.size().x * screen.x, (p.y - view.min.y) / view.size().y * screen.y};
+    return box.logicalToWindow(logical);
+  }
+  /// Window pixels per unit of the item.
+  float unit(const DrawItem& item) const {
+    if (item.screenSpace || !hasView) return box.scale;
+    return screen.y / view.size().y * box.scale;
+  }
+};
+
+void tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+}  // namespace
+
+struct SdlRenderBackend::Impl {
+  struct Font {
+    bool bold;
+    int px;
+    TTF_Font* font;
+  };
+  struct Text {
+    std::string text;
+    int px = 0;
+    bool bold = false;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, ascent = 0;
+    uint64_t lastFrame = 0;
+  };
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;
+  bool video = false, ttf = false, vsync = false;
+  FontFiles files;
+  bool fontsMissing = false;
+  std::vector<SDL_Texture*> textures;
+  std::vector<Font> fonts;
+  std::unordered_map<uint64_t, Text> texts;
+  std::vector<SDL_Vertex> vertices;
+  uint64_t frame = 0;
+  const SdlRenderBackend* owner = nullptr;
+
+  void drawSprite(const DrawItem& item, const Frame& f);
+  void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
+  void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
+  TTF_Font* font(bool bold, int px);
+  const Text* text(std::string_view s, bool bold, int px);
+  void evictText();
+
+  ~Impl() {
+    for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    for (Font& f : fonts) TTF_CloseFont(f.font);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  impl_->owner = this;
+}
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+namespace {
+bool startTtf(bool& flag, std::string* error) {
+  if (TTF_Init() != 0) {
+    setError(error, std::string("render: SDL_ttf failed to start: ") + TTF_GetError());
+    return false;
+  }
+  flag = true;
+  return true;
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string& title, int width,
+                                                               int height, FontFiles fonts,
+                                                               std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->files = std::move(fonts);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    setError(error, std::string("render: no video device (is a display available?): ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->video = true;
+  // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    setError(error, "render: no display to open a window on (SDL's video driver is '" + driver +
+                        "'); run on a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+    return nullptr;
+  }
+  if (!startTtf(impl->ttf, error)) return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl->window) {
+    setError(error, std::string("render: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (!impl->renderer) {
+    setError(error, std::string("render: cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openSurface(int width, int height, FontFiles fonts,
+                                                                std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->files = std::move(fonts);
+  if (width <= 0 || height <= 0) {
+    setError(error, "render: an offscreen surface needs a positive size, not " +
+                        std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  if (!startTtf(impl->ttf, error)) return nullptr;
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->renderer) {
+    setError(error, std::string("render: cannot create an offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+bool SdlRenderBackend::hasWindow() const { return impl_->window != nullptr; }
+uint32_t SdlRenderBackend::windowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
+bool SdlRenderBackend::vsync() const { return impl_->vsync; }
+
+Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
+  int w = 0, h = 0;
+  if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+  else SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return fitLetterbox({static_cast<float>(w), static_cast<float>(h)}, logicalSize);
+}
+
+int SdlRenderBackend::createTexture(const Image& image) {
+  if (image.empty()) return -1;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width(), image.height());
+  if (!t) {
+    log(std::string("render: cannot create a texture: ") + SDL_GetError());
+    return -1;
+  }
+  std::vector<uint8_t> px = bleedEdges(image);
+  SDL_UpdateTexture(t, nullptr, px.data(), image.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  impl_->textures.push_back(t);
+  return static_cast<int>(impl_->textures.size()) - 1;
+}
+
+
+void SdlRenderBackend::draw(const DrawList& list) {
+  Impl& im = *impl_;
+  ++im.frame;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
+  Frame f;
+  f.screen = list.screenSize;
+  f.box = fitLetterbox({static_cast<float>(ow), static_cast<float>(oh)}, list.screenSize);
+  f.hasView = list.view.valid && list.view.bounds.size().x > 0 && list.view.bounds.size().y > 0;
+  f.view = list.view.bounds;
+
+  SDL_RenderSetClipRect(im.renderer, nullptr);
+  SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(im.renderer);
+  SDL_Rect viewport{static_cast<int>(std::lround(f.box.offset.x)), static_cast<int>(std::lround(f.box.offset.y)),
+                    static_cast<int>(std::lround(list.screenSize.x * f.box.scale)),
+                    static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
+  Color bg = list.view.background;
+  SDL_SetRenderDrawColor(im.renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderFillRect(im.renderer, &viewport);
+  SDL_RenderSetClipRect(im.renderer, &viewport);
+
+  for (const DrawItem& item : list.items) {
+    switch (item.kind) {
+      case DrawItem::Kind::Sprite: im.drawSprite(item, f); break;
+      case DrawItem::Kind::Text: im.drawText(list, item, f); break;
+      case DrawItem::Kind::Line: im.drawLine(list, item, f); break;
+    }
+  }
+  if (im.window) SDL_RenderPresent(im.renderer);
+  im.evictText();
+}
+
+void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
+  if (item.texture < 0 || item.texture >= static_cast<int>(textures.size())) return;
+  SDL_Texture* t = textures[item.texture];
+  float unit = f.unit(item);
+  float w = item.size.x * unit, h = item.size.y * unit;
+  Vec2 at = f.toWindow(item, item.position);
+  SDL_FPoint centre{item.pivot.x * w, (1 - item.pivot.y) * h};
+  SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
+  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  tint(t, item.color);
+  SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+TTF_Font* SdlRenderBackend::Impl::font(bool bold, int px) {
+  for (Font& f : fonts)
+    if (f.bold == bold && f.px == px) return f.font;
+  if (fontsMissing) return nullptr;
+  const std::string& path = bold ? files.bold : files.regular;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), px);
+  if (!font) {
+    fontsMissing = true;
+    std::string line = "render: cannot open the font " + path +
+                       " (install the package fonts-dejavu-core); text is not drawn";
+    owner->log(line);
+    return nullptr;
+  }
+  fonts.push_back({bold, px, font});
+  return font;
+}
+
+const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::text(std::string_view s, bool bold, int px) {
+  uint64_t key = textKey(s, px, bold);
+  auto it = texts.find(key);
+  if (it != texts.end() && it->second.text == s && it->second.px == px && it->second.bold == bold) {
+    it->second.lastFrame = frame;
+    return &it->second;
+  }
+  TTF_Font* f = font(bold, px);
+  if (!f) return nullptr;
+  std::string owned(s);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, owned.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+  Text entry{std::move(owned), px, bold, tex, surface->w, surface->h, TTF_FontAscent(f), frame};
+  SDL_FreeSurface(surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (it != texts.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    it->second = std::move(entry);
+    return &it->second;
+  }
+  return &texts.emplace(key, std::move(entry)).first->second;
+}
+
+void SdlRenderBackend::Impl::evictText() {
+  if (frame % 60 != 0) return;
+  for (auto it = texts.begin(); it != texts.end();) {
+    if (frame - it->second.lastFrame > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {
+  int px = static_cast<int>(std::lround(item.extent * f.unit(item)));
+  if (px < 2 || px > 512) return;
+  const Text* t = text(list.text(item), item.bold, px);
+  if (!t) return;
+  Vec2 at = f.toWindow(item, item.position);
+  float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+  float left = item.align == TextAlignment::Left ? 0 : item.align == TextAlignment::Right ? w : w * 0.5f;
+  // The anchor is the middle of the capitals, not of the line box.
+  float top = t->ascent - px * kFontCapHeight * 0.5f;
+  SDL_FPoint centre{left, top};
+  SDL_FRect dst{at.x - left, at.y - top, w, h};
+  tint(t->texture, item.color);
+  SDL_RenderCopyExF(renderer, t->texture, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item, const Frame& f) {
+  std::span<const Vec2> pts = list.points(item);
+  float half = item.extent * f.unit(item) * 0.5f;
+  SDL_Color c{byte(item.color.r), byte(item.color.g), byte(item.color.b), byte(item.color.a)};
+  vertices.clear();
+  for (size_t i = 1; i < pts.size(); ++i) {
+    Vec2 a = f.toWindow(item, pts[i - 1]), b = f.toWindow(item, pts[i]);
+    Vec2 d = (b - a).normalized();
+    if (d == Vec2{}) continue;
+    Vec2 n{-d.y * half, d.x * half};
+    Vec2 quad[6] = {a + n, b + n, b - n, a + n, b - n, a - n};
+    for (Vec2 q : quad) vertices.push_back({{q.x, q.y}, c, {0, 0}});
+  }
+  if (!vertices.empty())
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* error) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  SDL_Surface* shot = impl_->surface;
+  bool own = false;
+  if (!shot) {
+    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    own = shot != nullptr;
+    if (shot && SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+      SDL_FreeSurface(shot);
+      shot = nullptr;
+    }
+  }
+  if (!shot) {
+    setError(error, std::string("render: cannot read the frame for ") + path + ": " + SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(shot, path.c_str());
+  if (own) SDL_FreeSurface(shot);
+  if (rc != 0) {
+    setError(error, "render: cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace bh

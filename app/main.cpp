@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "level/GameController.h"
 #include "platform/app/App.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SqliteStore.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
                                      bh::StoreAccess::OneGame);
 
-  bh::Engine engine(std::move(config));
+  bh::Engine engine = bh::makeEngine(std::move(config));
   bh::content::installGame(engine);
   bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, o.level);
   engine.loadSceneNow(0);

@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/store/Store.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"

@@ -23,6 +23,7 @@
 #include "platform/ads/PrimaryAdSdk.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -199,7 +200,7 @@ Simulator::Simulator(SimOptions options) {
     config.renderBackend = makeOffscreenBackend(540, 960, &error);
     if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
   }
-  engine_ = std::make_unique<Engine>(std::move(config));
+  engine_ = newEngine(std::move(config));
   content::installGame(*engine_);
 }
 

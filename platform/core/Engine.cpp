@@ -4,11 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Services.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Renderer.h"
-#include "platform/store/MemoryStore.h"
 
 namespace bh {
 
@@ -35,14 +31,12 @@ void forEachRunnable(const std::vector<Component*>& list, F&& f) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config)
-    : older_(newest_), random_(config.seed), resources_(config.assetRoot), screenSize_(config.screenSize) {
+Engine::Engine(EngineSettings settings, const SystemsBuilder& buildSystems)
+    : older_(newest_), random_(settings.seed), resources_(settings.assetRoot), screenSize_(settings.screenSize) {
   if (older_) older_->newer_ = this;
   newest_ = this;
-  store_ = config.store ? std::move(config.store) : std::make_unique<MemoryStore>();
-  physics_ = std::make_unique<Physics>(*this);
-  renderer_ = std::make_unique<Renderer>(*this, std::move(config.renderBackend));
-  audio_ = std::make_unique<Audio>(std::move(config.audioDevice));
+  systems_ = buildSystems(*this);
+  assert(systems_ && "an engine needs its subsystems");
   services_ = std::make_unique<Services>(*this);
 }
 
@@ -53,9 +47,7 @@ Engine::~Engine() {
   // Objects go before the subsystems they registered with.
   for (auto& o : objects_) o->markDeadWithComponents();
   objects_.clear();
-  audio_.reset();
-  renderer_.reset();
-  physics_.reset();
+  systems_.reset();
   if (older_) older_->newer_ = newer_;
   if (newer_) newer_->older_ = older_;
   else newest_ = older_;
@@ -304,23 +296,23 @@ void Engine::frame(float dt) {
   mergeNewComponents();
   // Each phase below may have moved transforms: queries re-read the poses once per phase.
   // 1. input was fed before the frame; 2. physics steps and contact events.
-  physics_->transformsMayHaveMoved();
+  systems_->transformsMayHaveMoved();
   runFixedSteps(time_.deltaTime);
   // 3. taps: to a pointer grab, or else to colliders.
   dispatchTaps();
   // 4. start, then update, in execution order.
-  physics_->transformsMayHaveMoved();
+  systems_->transformsMayHaveMoved();
   runStartsAndUpdates();
   // 5. sequences and delayed calls whose time has come.
-  physics_->transformsMayHaveMoved();
+  systems_->transformsMayHaveMoved();
   resumeSequences(SequenceStage::Update);
   runDueInvokes();
   // 6. late update, then visibility changes.
-  physics_->transformsMayHaveMoved();
+  systems_->transformsMayHaveMoved();
   runLateUpdates();
-  renderer_->updateVisibility();
+  systems_->updateVisibility();
   // 7. render, then end-of-frame sequences.
-  renderer_->render();
+  systems_->render();
   resumeSequences(SequenceStage::EndOfFrame);
   // 8. deferred destroys and a pending scene load.
   processDestroys();
@@ -348,8 +340,7 @@ void Engine::runFixedSteps(float dt) {
     forEachRunnable(fixedList_, [](Component* c) {
       if (c->started_) c->fixedUpdate();
     });
-    physics_->step(time_.fixedDeltaTime);
-    physics_->dispatchContacts();
+    systems_->fixedStep(time_.fixedDeltaTime);
   }
 }
 
@@ -359,10 +350,7 @@ void Engine::grabPointer(GameObject& holder, std::function<void(Vec2)> onPress) 
 
 void Engine::dispatchTaps() {
   if (routeToPointerGrab()) return;
-  if (!input_.pressedThisFrame()) return;
-  std::optional<Vec2> world = renderer_->screenToWorld(input_.pointer());
-  if (!world) return;
-  physics_->dispatchTap(*world);
+  if (input_.pressedThisFrame()) systems_->tap(input_.pointer());
 }
 
 bool Engine::routeToPointerGrab() {

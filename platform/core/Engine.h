@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioDevice.h"
+#include "platform/core/EngineSystems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
@@ -16,34 +16,28 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/render/RenderBackend.h"
-#include "platform/store/Store.h"
 
 namespace bh {
 
-class Audio;
-class Physics;
-class Renderer;
 class Services;
 
-struct EngineConfig {
+struct EngineSettings {
   std::string assetRoot = "assets";
   uint32_t seed = 1;
   /// Logical screen size in pixels (portrait 9:16 by default).
   Vec2 screenSize{540, 960};
-  /// Empty members get the null back end (records only) or the in-memory store.
-  std::unique_ptr<RenderBackend> renderBackend;
-  std::unique_ptr<AudioDevice> audioDevice;
-  std::unique_ptr<Store> store;
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
+/// Makes the subsystems of the engine under construction (see makeEngine).
+using SystemsBuilder = std::function<std::unique_ptr<EngineSystems>(Engine&)>;
 
 /// The engine: owns every object of the running scene, the subsystems and the frame.
 /// One engine is current at a time: the newest one alive (tests make as many as they like).
+/// Programs and tests get one with its subsystems from makeEngine (platform/app).
 class Engine {
  public:
-  explicit Engine(EngineConfig config = {});
+  Engine(EngineSettings settings, const SystemsBuilder& buildSystems);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -55,11 +49,11 @@ class Engine {
   Random& random() { return random_; }
   Input& input() { return input_; }
   Resources& resources() { return resources_; }
-  Store& store() { return *store_; }
-  Physics& physics() { return *physics_; }
-  Renderer& renderer() { return *renderer_; }
-  Audio& audio() { return *audio_; }
-  /// The run's managers and the scene's single instances (platform/Services.h).
+  Store& store() { return systems_->store(); }
+  Physics& physics() { return systems_->physics(); }
+  Renderer& renderer() { return systems_->renderer(); }
+  Audio& audio() { return systems_->audio(); }
+  /// The run's managers and the scene's single instances (platform/core/Services.h).
   Services& services() { return *services_; }
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 s) { screenSize_ = s; }
@@ -188,10 +182,7 @@ class Engine {
   Input input_;
   Resources resources_;
   Vec2 screenSize_;
-  std::unique_ptr<Store> store_;
-  std::unique_ptr<Physics> physics_;
-  std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<EngineSystems> systems_;
   std::unique_ptr<Services> services_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

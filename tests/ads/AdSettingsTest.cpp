@@ -5,6 +5,7 @@
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Services.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(AdsFixture, malformedSettingsFileLeavesAdsOffWithItsProblemLogged) {
 }
 
 TEST(AdSettings, theShippedFileHoldsOnlyPlaceholders) {
-  Engine engine;
+  Engine engine = makeEngine();
   auto s = loadAdSettings(engine, std::string(BUBBLEHATCH_GAME_ASSETS) + "/" + kAdSettingsFile);
   ASSERT_TRUE(s);
   for (const std::string* id : {&s->interstitialUnitId, &s->bannerUnitId, &s->rewardedUnitId,

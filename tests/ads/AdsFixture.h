@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/AdsContent.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiImage.h"
 
@@ -44,7 +45,7 @@ struct AdsFixture : ::testing::Test {
     if (settings) std::ofstream(assets / "ads.cfg") << settings;
     EngineConfig config;
     config.assetRoot = assets.string();
-    engine = std::make_unique<Engine>(std::move(config));
+    engine = newEngine(std::move(config));
   }
   /// Starts the engine and builds the managers as the first scene does.
   void startWithManagers(const char* settings = kTestAdSettings) {

@@ -1,4 +1,5 @@
 #include "ads/SecondAdsManager.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiText.h"
 #include "tests/ads/AdsFixture.h"
@@ -70,7 +71,7 @@ TEST_F(SecondAdsManagerTest, failedInitialisationIsIgnoredAndLoadsNothing) {
 }
 
 TEST(SecondAdSdk, answersItsListenerOnTheNextFrame) {
-  Engine engine;
+  Engine engine = makeEngine();
   SecondAdSdk& sdk = SecondAdSdk::on(engine);
   auto* good = engine.createObject("good")->addComponent<Listener>();
   auto* bad = engine.createObject("bad")->addComponent<Listener>();
@@ -105,7 +106,7 @@ TEST_F(SecondAdsManagerTest, bannerLoadsShowsAndHidesOrLogsItsError) {
 }
 
 TEST(SecondAdSdk, testModeLabelsTheCardAndWithoutPerPlacementLoadingAShownAdReloadsItself) {
-  Engine engine;
+  Engine engine = makeEngine();
   SecondAdSdk& sdk = SecondAdSdk::on(engine);
   sdk.initialize("game", true, false, nullptr);
   engine.frame(1.0f / 60);

@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/SoundContent.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -23,11 +24,11 @@ using Op = void (SoundManager::*)();
 
 struct SoundFixture : ::testing::Test {
   NullAudioDevice* device = new NullAudioDevice;
-  Engine engine{[this] {
+  Engine engine = makeEngine([this] {
     EngineConfig c;
     c.audioDevice.reset(device);
     return c;
-  }()};
+  }());
   SoundManager* manager = nullptr;
 
   SoundFixture() {

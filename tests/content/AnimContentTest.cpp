@@ -7,6 +7,7 @@
 
 #include "content/anim/LevelAnimations.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiImage.h"
@@ -17,7 +18,7 @@ using namespace bh::content;
 namespace {
 
 struct Level : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Renderer& r = engine.renderer();
 
   // Texture the clip shows at a time (-1: the drawing's own sprite).

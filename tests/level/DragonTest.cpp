@@ -13,6 +13,7 @@
 #include "level/Dragon.h"
 #include "level/GameController.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -37,7 +38,7 @@ AnimationRef clip(const char* name, float seconds) {
 std::string nameOf(const AnimationRef& a) { return a ? a->name() : "none"; }
 
 struct DragonFixture : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Dragon* dragon = nullptr;
   SkeletonAnimation* skeleton = nullptr;
   StepCounter* clock = nullptr;
@@ -276,7 +277,7 @@ TEST_F(DragonFixture, onlyANewTouchWakesASeatedDragon) {
 }
 
 TEST(DragonWithoutSkeleton, keepsItsStateAndCount) {
-  Engine engine;
+  Engine engine = makeEngine();
   auto* dragon = engine.createObject("Mascot")->addComponent<Dragon>();
   for (int s = DRAGON_ANI_GREET; s <= DRA_ANI_5MOVE; ++s) dragon->setDragonState(static_cast<STATE_ANI_DRAGON>(s));
   EXPECT_EQ(dragon->currentDragonState, DRA_ANI_IDLE);
@@ -289,7 +290,7 @@ TEST(DragonWithoutSkeleton, keepsItsStateAndCount) {
 
 // The mascot as the level builds it.
 TEST(MascotContent, givesEachStateItsOwnClipAndLetsTheBodyShowThroughAfterAGesture) {
-  Engine engine;
+  Engine engine = makeEngine();
   auto* gc = engine.createObject("GameController")->addComponent<GameController>();
   GameObject* o = content::buildMascot(engine, *gc);
   auto* dragon = o->getComponent<Dragon>();

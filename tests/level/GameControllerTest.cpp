@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/Store.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -39,7 +40,7 @@ AnimationRef rise() {
 }
 
 struct AnimFixture : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Sprite sprite = engine.renderer().makeSprite(Image(4, 4), {1, 1});
   SkeletonAnimation* anim = nullptr;
   SpriteRenderer* drawing = nullptr;
@@ -226,7 +227,7 @@ TEST_F(AnimFixture, timeStandsStillWhileInactive) {
 }
 
 TEST(UiAnimation, posesAUiImageInScreenPixels) {
-  Engine engine;
+  Engine engine = makeEngine();
   GameObject* o = engine.createObject("word");
   auto* image = o->addComponent<UiImage>();
   image->sprite = engine.renderer().makeSprite(Image(4, 4), {1, 1});
@@ -251,7 +252,7 @@ TEST(UiAnimation, posesAUiImageInScreenPixels) {
 }
 
 TEST(UiSlider, valueIsClampedAndTheFillGrowsFromTheLeftEnd) {
-  Engine engine;
+  Engine engine = makeEngine();
   auto* slider = engine.createObject("slider")->addComponent<UiSlider>();
   slider->background = slider->fill = engine.renderer().makeSprite(Image(4, 4), {1, 1});
   slider->anchor = {0.5f, 1};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -25,11 +26,11 @@ std::shared_ptr<const AudioClip> clipOf(const std::string& name, float seconds, 
 
 struct AudioFixture : ::testing::Test {
   NullAudioDevice* device = new NullAudioDevice;
-  Engine engine{[this] {
+  Engine engine = makeEngine([this] {
     EngineConfig c;
     c.audioDevice.reset(device);
     return c;
-  }()};
+  }());
   GameObject* object = engine.createObject("speaker");
 
   AudioSource* source(const std::string& name, float seconds) {
@@ -182,7 +183,7 @@ TEST(SdlAudioDevice, runsSilentWhenNoDeviceOpens) {
   EXPECT_EQ(log[0].rfind("audio: ", 0), 0u) << log[0];
   EXPECT_NE(log[0].find("silent"), std::string::npos) << log[0];
   EXPECT_NE(log[0].find("SDL_AUDIODRIVER"), std::string::npos) << log[0];
-  Engine engine(std::move(config));
+  Engine engine = makeEngine(std::move(config));
   auto* s = engine.createObject("o")->addComponent<AudioSource>();
   s->clip = clipOf("c", 0.1f);
   s->sourceName = "audioC";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -9,7 +10,7 @@ using namespace bh;
 namespace {
 
 struct CameraFixture : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Camera* makeCamera(const char* name, Vec2 at, float halfHeight, const char* tag = "Untagged") {
     GameObject* o = engine.createObject(name);
     o->tag = tag;

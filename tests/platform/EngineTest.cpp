@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 
 using namespace bh;
@@ -28,7 +29,7 @@ struct Recorder : Component {
 
 struct EngineFixture : ::testing::Test {
   std::vector<std::string> log;
-  Engine engine;
+  Engine engine = makeEngine();
   EngineFixture() { gLog = &log; }
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60.0f);
@@ -87,7 +88,7 @@ TEST_F(EngineFixture, inactiveObjectsAwakeWhenFirstActivated) {
 }
 
 TEST(Transform, childFollowsParentPositionRotationAndScale) {
-  Engine engine;
+  Engine engine = makeEngine();
   GameObject* p = engine.createObject("p");
   GameObject* c = engine.createObject("c", p);
   p->transform.localPosition = {1, 2, 0};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -29,7 +30,7 @@ struct Listener : Component {
 };
 
 struct PhysicsFixture : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Physics& physics = engine.physics();
   std::vector<std::string> log;
 

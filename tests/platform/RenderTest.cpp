@@ -10,6 +10,7 @@
 
 #include "helpers/SimRun.h"
 #include "platform/app/App.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -34,7 +35,7 @@ struct VisibilityLog : Component {
 };
 
 struct RenderFixture : ::testing::Test {
-  Engine engine;
+  Engine engine = makeEngine();
   Sprite sprite;
   RenderFixture() {
     GameObject* cam = engine.createObject("camera");
@@ -219,7 +220,7 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
   if (!backend) GTEST_SKIP() << error;
   EngineConfig config;
   config.renderBackend = std::move(backend);
-  Engine engine(std::move(config));
+  Engine engine = makeEngine(std::move(config));
   GameObject* camObject = engine.createObject("camera");
   auto* cam = camObject->addComponent<Camera>();
   cam->orthographicSize = 10;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 
@@ -32,7 +33,7 @@ int linesNaming(const Engine& engine, const std::string& word) {
 }  // namespace
 
 TEST(Services, theFirstInstanceStaysAndALaterCopyRemovesItsOwnObject) {
-  Engine engine;
+  Engine engine = makeEngine();
   Manager* first = addManager(engine, "first");
   Ref<Manager> copy = addManager(engine, "copy");
   EXPECT_TRUE(first->registered);
@@ -44,7 +45,7 @@ TEST(Services, theFirstInstanceStaysAndALaterCopyRemovesItsOwnObject) {
 }
 
 TEST(Services, anInstanceGoesWithItsObjectAndTheNextOneTakesItsPlace) {
-  Engine engine;
+  Engine engine = makeEngine();
   Manager* first = addManager(engine, "first");
   engine.destroy(first->gameObject());
   engine.frame(1.0f / 60);
@@ -55,14 +56,14 @@ TEST(Services, anInstanceGoesWithItsObjectAndTheNextOneTakesItsPlace) {
 }
 
 TEST(Services, maybeAsksWithoutComplaint) {
-  Engine engine;
+  Engine engine = makeEngine();
   addManager(engine, "manager");
   EXPECT_EQ(maybeService<Other>(), nullptr);
   EXPECT_EQ(linesNaming(engine, "Other"), 0);
 }
 
 TEST(Services, aMissingOneIsAProgrammersErrorNamedInTheLog) {
-  Engine engine;
+  Engine engine = makeEngine();
   EXPECT_DEBUG_DEATH(
       {
         EXPECT_EQ(service<Other>(), nullptr);
@@ -75,9 +76,9 @@ TEST(Services, aMissingOneIsAProgrammersErrorNamedInTheLog) {
 }
 
 TEST(Services, enginesKeepTheirOwnInstances) {
-  Engine older;
+  Engine older = makeEngine();
   Manager* olderManager = addManager(older, "manager");
-  auto newer = std::make_unique<Engine>();
+  auto newer = newEngine();
   Manager* newerManager = addManager(*newer, "manager");
   EXPECT_TRUE(newerManager->registered) << "the older engine's manager is no rival";
   EXPECT_EQ(older.services().get<Manager>(), olderManager);

@@ -7,6 +7,7 @@
 #include "content/Layout.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiText.h"
@@ -109,7 +110,7 @@ TEST(LevelStart, randomCellsListExactlyTheColoursDrawn) {
 }
 
 TEST(LevelStart, levelsPastTheLastFileWrapIntoTheUpperRange) {
-  bh::Engine engine;
+  bh::Engine engine = bh::makeEngine();
   auto* board = engine.createObject("board")->addComponent<bh::MatrixCore>();
   const std::vector<std::pair<int, int>> cases = {{1, 1},     {150, 150}, {151, 61}, {152, 62},
                                                   {200, 110}, {240, 150}, {241, 61}, {300, 120},

@@ -9,6 +9,7 @@
 #include "board/PlayFixture.h"
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
+#include "platform/app/EngineFactory.h"
 #include "platform/core/Input.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.what); });
 
 TEST(AimDots, spriteFollowsTheLoadedBallsKind) {
-  bh::Engine engine;
+  bh::Engine engine = bh::makeEngine();
   auto* aim = engine.createObject("aim")->addComponent<bh::DrawLine>();
   auto* ball = engine.createObject("ball")->addComponent<bh::Ball>();
   struct Case {

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/store/Store.h"
 #include "shooter/DrawLine.h"
 #include "shooter/ShopDragonController.h"
 

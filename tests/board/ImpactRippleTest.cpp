@@ -66,7 +66,9 @@ TEST_F(Ripple, ringsWeakenByATenthAndTheFifthGetsTheSinglePrecisionRemainder) {
   }
   for (int r = 0; r < 11; ++r)
     for (int c = 0; c < 11; ++c)
-      if (ballAt(r, c) && hexSteps({r, c}, {10, 5}) <= 5) EXPECT_EQ(listed.count(&cell(r, c)), 1u) << r << "," << c;
+      if (ballAt(r, c) && hexSteps({r, c}, {10, 5}) <= 5) {
+        EXPECT_EQ(listed.count(&cell(r, c)), 1u) << r << "," << c;
+      }
   EXPECT_GT(inFifth, 0);
   EXPECT_EQ(hexSteps(cells[static_cast<size_t>(board()->counterHitFBS)]->locationIndex, {10, 5}), 5)
       << "the walk stops at the first entry of the fifth ring";

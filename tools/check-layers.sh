@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Fails on an include that goes up a layer, naming the file and line.
+#
+#   tools/check-layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
+#   tools/check-layers.sh --self-test  plants good and bad includes in a scratch tree
+#
+# Layers, lowest first: platform, the game folders, content, the programs (app, sim).
+# A file may include its own layer and the ones below. Game folders may include each
+# other (they do, in cycles, today). Inside platform every subsystem may include core
+# and core includes nothing outside itself; the table below is the rest, the smallest
+# set the code needs, and platform/CMakeLists.txt links the same.
+set -euo pipefail
+
+declare -A RANK=(
+  [platform]=0
+  [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1
+  [content]=2
+  [app]=3 [sim]=3
+)
+declare -A PLATFORM_USES=(
+  [core]=""
+  [physics]="core"
+  [render]="core"
+  [audio]="core"
+  [store]="core"
+  [ui]="core render"
+  [anim]="core render ui"
+  [ads]="core render ui"
+  [app]="core physics render audio store"
+)
+
+# Prints "why" when the include of target from a file at path breaks a rule.
+broken_rule() {
+  local path=$1 target=$2
+  local from=${path%%/*} to=${target%%/*}
+  if [[ -z "${RANK[$to]:-}" || "$target" != */* ]]; then
+    echo "includes \"$target\", which is in no layer"
+  elif ((RANK[$to] > RANK[$from])); then
+    echo "$from may not include $to (a layer above)"
+  elif [[ $from == platform && $to == platform ]]; then
+    local sub=${path#platform/} dep=${target#platform/}
+    sub=${sub%%/*} dep=${dep%%/*}
+    if [[ -z "${PLATFORM_USES[$sub]+set}" ]]; then
+      echo "platform/$sub is not a known subsystem (give it a row in tools/check-layers.sh)"
+    elif [[ -z "${PLATFORM_USES[$dep]+set}" ]]; then
+      echo "includes platform/$dep, which is not a known subsystem"
+    elif [[ $sub != "$dep" && " ${PLATFORM_USES[$sub]} " != *" $dep "* ]]; then
+      echo "platform/$sub may not include platform/$dep"
+    fi
+  fi
+}
+
+check_tree() {
+  local root=$1 failures=0 path line target why
+  cd "$root"
+  local folders=()
+  for f in "${!RANK[@]}"; do [[ -d $f ]] && folders+=("$f"); done
+  while IFS=: read -r path line target; do
+    target=${target#*\"}
+    target=${target%%\"*}
+    why=$(broken_rule "$path" "$target")
+    if [[ -n $why ]]; then
+      echo "$path:$line: $why"
+      failures=$((failures + 1))
+    fi
+  done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+             "${folders[@]}" | sort -t: -k1,1 -k2,2n)
+  ((failures == 0)) || { echo "check-layers: $failures include(s) go against the layers"; return 1; }
+}
+
+# Each case plants one include at line 3 of one file; "bad" cases must fail and name it.
+self_test() {
+  local cases=(
+    "bad platform/core/Engine.cpp platform/physics/Physics.h"
+    "bad platform/physics/Physics.cpp platform/render/Renderer.h"
+    "bad platform/ui/UiText.cpp platform/anim/Animation.h"
+    "bad platform/render/Renderer.cpp board/Ball.h"
+    "bad platform/Loose.h platform/core/Math.h"
+    "bad board/Ball.cpp content/Layout.h"
+    "bad level/GameController.h sim/Simulator.h"
+    "bad content/LevelScene.cpp app/GameOptions.h"
+    "bad shooter/Gunn.cpp Gunn.h"
+    "good platform/ui/UiText.cpp platform/render/TextRenderer.h"
+    "good platform/app/EngineFactory.cpp platform/physics/Physics.h"
+    "good board/Ball.cpp level/GameController.h"
+    "good content/LevelScene.cpp platform/physics/Collider.h"
+    "good sim/Simulator.cpp board/MatrixCore.h"
+  )
+  local scratch failed=0 kind file target out
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' RETURN
+  for c in "${cases[@]}"; do
+    read -r kind file target <<<"$c"
+    rm -rf "${scratch:?}"/*
+    mkdir -p "$scratch/$(dirname "$file")"
+    printf '#pragma once\n\n#include "%s"\n' "$target" >"$scratch/$file"
+    if out=$( (check_tree "$scratch") 2>&1); then
+      [[ $kind == good ]] || { echo "self-test: $file including $target passed"; failed=1; }
+    else
+      [[ $kind == bad && $out == *"$file:3: "* ]] ||
+        { echo "self-test: $file including $target: $out"; failed=1; }
+    fi
+  done
+  return "$failed"
+}
+
+if [[ ${1:-} == --self-test ]]; then
+  self_test
+else
+  check_tree "${1:-$(dirname "$0")/..}"
+fi

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Fails on an include that goes up a layer, naming the file and line.
+# Fails on an include that goes up a layer, naming the file and line, and on a source
+# file that no CMakeLists.txt lists (sources are listed, not globbed: a file left out of
+# its list is silently not built, and a test file left out never runs).
 #
 #   tools/check-layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
-#   tools/check-layers.sh --self-test  plants good and bad includes in a scratch tree
+#   tools/check-layers.sh --self-test  plants good and bad files in a scratch tree
 #
 # Layers, lowest first: platform, the game folders, content, the programs (app, sim).
 # A file may include its own layer and the ones below. Game folders may include each
@@ -50,6 +52,27 @@ broken_rule() {
   fi
 }
 
+# Prints each .cpp under the given folders that no CMakeLists.txt in its folder or above
+# names by its path from there. Headers are built through the files that include them.
+unlisted_sources() {
+  local path dir rel listed
+  while IFS= read -r path; do
+    listed=
+    dir=$(dirname "$path")
+    while :; do
+      if [[ $dir == . ]]; then rel=$path; else rel=${path#"$dir"/}; fi
+      if [[ -f $dir/CMakeLists.txt ]] &&
+        sed 's/#.*//; s/[()"]/ /g' "$dir/CMakeLists.txt" | tr -s ' \t' '\n' | grep -qxF "$rel"; then
+        listed=1
+        break
+      fi
+      [[ $dir == . ]] && break
+      dir=$(dirname "$dir")
+    done
+    [[ -n $listed ]] || echo "$path: no CMakeLists.txt lists it, so it is not built"
+  done < <(find "$@" -name '*.cpp' | sort)
+}
+
 check_tree() {
   local root=$1 failures=0 path line target why
   cd "$root"
@@ -65,12 +88,36 @@ check_tree() {
     fi
   done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
              "${folders[@]}" | sort -t: -k1,1 -k2,2n)
-  ((failures == 0)) || { echo "check-layers: $failures include(s) go against the layers"; return 1; }
+  local unlisted
+  unlisted=$(unlisted_sources "${folders[@]}" $( [[ -d tests ]] && echo tests) $( [[ -d bench ]] && echo bench))
+  if [[ -n $unlisted ]]; then
+    echo "$unlisted"
+    failures=$((failures + $(wc -l <<<"$unlisted")))
+  fi
+  ((failures == 0)) || { echo "check-layers: $failures file(s) go against the layers or the lists"; return 1; }
 }
 
-# Each case plants one include at line 3 of one file; "bad" cases must fail and name it.
+# Runs the check on the scratch tree: a good tree must pass, a bad one fail on a line
+# that holds needle.
+verdict() {
+  local kind=$1 what=$2 needle=$3 out
+  if out=$( (check_tree "$scratch") 2>&1); then
+    [[ $kind == good ]] || { echo "self-test: $what passed"; return 1; }
+  else
+    [[ $kind == bad && $out == *"$needle"* ]] || { echo "self-test: $what: $out"; return 1; }
+  fi
+}
+
+plant() {
+  rm -rf "${scratch:?}"/*
+  mkdir -p "$scratch/$(dirname "$1")"
+  printf '#pragma once\n\n#include "%s"\n' "$2" >"$scratch/$1"
+}
+
+# Each include case plants one include at line 3 of one file, listed at the root; each
+# list case plants a source and one CMakeLists.txt naming entry.
 self_test() {
-  local cases=(
+  local includes=(
     "bad platform/core/Engine.cpp platform/physics/Physics.h"
     "bad platform/physics/Physics.cpp platform/render/Renderer.h"
     "bad platform/ui/UiText.cpp platform/anim/Animation.h"
@@ -86,20 +133,31 @@ self_test() {
     "good content/LevelScene.cpp platform/physics/Collider.h"
     "good sim/Simulator.cpp board/MatrixCore.h"
   )
-  local scratch failed=0 kind file target out
+  local lists=(
+    "good tests/board/NewTest.cpp tests/CMakeLists.txt board/NewTest.cpp"
+    "good platform/core/Thing.cpp CMakeLists.txt platform/core/Thing.cpp"
+    "good board/OnlyHeader.h CMakeLists.txt board/Ball.cpp"
+    "bad tests/board/NewTest.cpp tests/CMakeLists.txt board/OldTest.cpp"
+    "bad tests/board/NewTest.cpp tests/CMakeLists.txt NewTest.cpp"
+    "bad tests/board/NewTest.cpp tests/CMakeLists.txt # board/NewTest.cpp"
+    "bad bench/NewBench.cpp tests/CMakeLists.txt ../bench/NewBench.cpp"
+    "bad audio/Sound.cpp CMakeLists.txt platform/audio/Sound.cpp"
+  )
+  local scratch failed=0 kind file target list entry
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' RETURN
-  for c in "${cases[@]}"; do
+  for c in "${includes[@]}"; do
     read -r kind file target <<<"$c"
-    rm -rf "${scratch:?}"/*
-    mkdir -p "$scratch/$(dirname "$file")"
-    printf '#pragma once\n\n#include "%s"\n' "$target" >"$scratch/$file"
-    if out=$( (check_tree "$scratch") 2>&1); then
-      [[ $kind == good ]] || { echo "self-test: $file including $target passed"; failed=1; }
-    else
-      [[ $kind == bad && $out == *"$file:3: "* ]] ||
-        { echo "self-test: $file including $target: $out"; failed=1; }
-    fi
+    plant "$file" "$target"
+    printf 'add_library(planted STATIC %s)\n' "$file" >"$scratch/CMakeLists.txt"
+    verdict "$kind" "$file including $target" "$file:3: " || failed=1
+  done
+  for c in "${lists[@]}"; do
+    read -r kind file list entry <<<"$c"
+    plant "$file" "platform/core/Math.h"
+    mkdir -p "$scratch/$(dirname "$list")"
+    printf 'add_executable(planted\n  %s)\n' "$entry" >"$scratch/$list"
+    verdict "$kind" "$file with $list naming $entry" "$file: no CMakeLists.txt" || failed=1
   done
   return "$failed"
 }

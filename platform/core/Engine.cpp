@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 
 namespace bh {
@@ -59,7 +59,7 @@ Engine& Engine::current() {
 }
 
 void Engine::log(const std::string& line) {
-  std::fprintf(stderr, "%s\n", line.c_str());
+  writeLog(line);
   logLines_.push_back(line);
   if (logLines_.size() > 200) logLines_.erase(logLines_.begin());
 }

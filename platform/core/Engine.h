@@ -113,7 +113,7 @@ class Engine {
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
 
-  /// Game log: one plain line on stderr and in the recent-lines buffer.
+  /// Game log: one plain line to the log (see Log.h) and in the recent-lines buffer.
   void log(const std::string& line);
   const std::vector<std::string>& logLines() const { return logLines_; }
 

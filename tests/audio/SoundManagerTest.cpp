@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -241,7 +240,7 @@ TEST_F(SoundFixture, aLaterSceneKeepsTheFirstManagerAndItsSwitches) {
 TEST(SoundBank, clipsAreCleanDistinctAndMadeOnce) {
   const SoundBank& bank = soundBank();
   EXPECT_EQ(&bank, &soundBank());
-  std::printf("sound synthesis took %.3f s\n", bank.synthesisSeconds);
+  RecordProperty("synthesisSeconds", std::to_string(bank.synthesisSeconds));
   const SoundBank::Clip all[] = {
       bank.rotateMap, bank.fire,        bank.stopBall,    bank.ballBroken, bank.swapItem,
       bank.hitBorder, bank.boing,       bank.star,        bank.fireWork,   bank.clapHand,
@@ -262,8 +261,6 @@ TEST(SoundBank, clipsAreCleanDistinctAndMadeOnce) {
       sum += (s / 32768.0) * (s / 32768.0);
     }
     double rms = std::sqrt(sum / static_cast<double>(clip->samples.size()));
-    std::printf("  %-15s %5.2f s  peak %.2f  rms %.3f\n", clip->name.c_str(), clip->lengthSeconds(),
-                peak, rms);
     EXPECT_LT(peak, 0.9) << "headroom below full scale";
     EXPECT_GT(rms, 0.02) << "audible";
     double first = std::abs(clip->samples.front()) / 32768.0;

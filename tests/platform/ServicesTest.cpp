@@ -5,6 +5,7 @@
 
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 
 using namespace bh;
@@ -66,6 +67,8 @@ TEST(Services, aMissingOneIsAProgrammersErrorNamedInTheLog) {
   Engine engine = makeEngine();
   EXPECT_DEBUG_DEATH(
       {
+        // The suite keeps log lines for failing tests; the dying child writes its own.
+        setLogSink({});
         EXPECT_EQ(service<Other>(), nullptr);
         EXPECT_EQ(service<Other>(), nullptr);
       },

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Level 1: every classic cell full; level 2: every cell of a round window full.
+// Level 1: every classic cell full; level 2: a round window full down to the lowest row
+// that still starts above the bottom border.
 std::string fullBoardAssets() {
   static const std::string dir = [] {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "bubblehatch-bench";
@@ -25,7 +26,7 @@ std::string fullBoardAssets() {
     }
     std::ofstream round(root / "Levels" / "2.txt");
     round << "MODE 1\nLIMIT 30\n";
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < 22; ++r) {
       for (int c = 0; c < 11; ++c) round << (r == 7 && c == 5 ? 8 : (r * 3 + c) % 5 + 1) << ' ';
       round << '\n';
     }

@@ -18,14 +18,15 @@
 
 namespace {
 
-// Every cell of a round level's table filled, the dad dragon at its place.
+// A round level's table filled down to the lowest row that still starts above the bottom
+// border, the dad dragon at its place.
 std::string fullRoundAssets() {
   static const std::string dir = [] {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "bubblehatch-round-bench";
     std::filesystem::create_directories(root / "Levels");
     std::ofstream round(root / "Levels" / "1.txt");
     round << "MODE 1\nLIMIT 100000\n";
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < 22; ++r) {
       for (int c = 0; c < 11; ++c) round << (r == 7 && c == 5 ? 8 : (r + 2 * c) % 5 + 1) << ' ';
       round << '\n';
     }

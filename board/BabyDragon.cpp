@@ -44,7 +44,7 @@ void BabyDragon::destroyAndCreateDragonUI() {
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
   GameController* gc = GameController::Instance.get();
   if (sprites && gc && gc->targetIcon) {
-    const ObjectTemplate& copy = type == 6 ? sprites->dadDragonUIPrefab : sprites->dragonBabyUIPrefab;
+    const ObjectTemplate& copy = type == KIND_DAD_DRAGON ? sprites->dadDragonUIPrefab : sprites->dragonBabyUIPrefab;
     Vec2 screen = transform().position().xy();
     if (Camera* cam = Camera::main()) screen = cam->worldToScreen(screen);
     if (copy)

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "board/BabyDragon.h"
+#include "board/BallKind.h"
 #include "board/Box.h"
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
@@ -206,7 +207,7 @@ void Ball::stopTheBall() {
   transform().setParent(b->container.get(), true);
   boxPair = cell;
   transform().localPosition = cell->transform().localPosition;
-  cell->ballAttached = this;
+  b->attach(*cell, this);
   b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
 }
@@ -225,11 +226,9 @@ void Ball::setFalling() {
     boxCollider->setTrigger(false);
   }
   if (circleCollider) circleCollider->setEnabled(true);
-  if (boxPair) {
-    boxPair->ballAttached = nullptr;
-    boxPair = nullptr;
-  }
-  if (ballType == 5 || ballType == 6) {
+  leaveCell();
+  boxPair = nullptr;
+  if (ballType == KIND_BABY_DRAGON || ballType == KIND_DAD_DRAGON) {
     if (myBody) myBody->setBodyType(BodyType::Dynamic);
     if (auto* dragon = gameObject()->getComponent<BabyDragon>()) dragon->freeDragon();
     return;
@@ -265,8 +264,8 @@ void Ball::exploseSingle() {
     case SPECIAL_NONE:
       break;
   }
-  if (ballType == 6) return;
-  if (ballType == 5) {
+  if (ballType == KIND_DAD_DRAGON) return;
+  if (ballType == KIND_BABY_DRAGON) {
     setFalling();
     return;
   }
@@ -274,8 +273,12 @@ void Ball::exploseSingle() {
   burst(8);
 }
 
+void Ball::leaveCell() {
+  if (MatrixCore* b = board(); b && boxPair) b->detach(*boxPair);
+}
+
 void Ball::burst(int32_t points) {
-  if (boxPair) boxPair->ballAttached = nullptr;
+  leaveCell();
   StaticSpriteGame* sprites = StaticSpriteGame::Instance.get();
   if (sprites && sprites->explodePrefab)
     engine().instantiate(sprites->explodePrefab, transform().position());
@@ -285,8 +288,8 @@ void Ball::burst(int32_t points) {
 }
 
 Sequence Ball::corRotineExplode() {
-  if (ballType == 6) co_return;
-  if (ballType == 5) {
+  if (ballType == KIND_DAD_DRAGON) co_return;
+  if (ballType == KIND_BABY_DRAGON) {
     setFalling();
     co_return;
   }
@@ -298,7 +301,7 @@ Sequence Ball::corRotineExplode() {
 }
 
 Sequence Ball::PlayHitAnimCor() {
-  if (ballType == 6 || !boxPair) co_return;
+  if (ballType == KIND_DAD_DRAGON || !boxPair) co_return;
   // The sequence runs on the board: the ball may be gone after any wait.
   Ref<Ball> self(this);
   Vec3 here = transform().localPosition;

@@ -30,7 +30,8 @@ GameController* controller() { return GameController::Instance.get(); }
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 
 // A shot rests against a ball or the top border, so a free cell touching the grid lies
-// within two cells of it; only a board with no such cell searches this far.
+// within two cells of it; only a board with no such cell looks this far (centre to cell
+// edge, world units).
 constexpr float kCellSearchLimit = 5.0f;
 
 void drawOnTop(GameObject& o, int order) {
@@ -185,17 +186,7 @@ void Ball::stopTheBall() {
   if (SoundManager* s = sound()) s->playStopBallSound();
   MatrixCore* b = board();
   if (!b) return;
-  Vec2 p = transform().position().xy();
-  Box* cell = nullptr;
-  for (float r = 0.1f; !cell && r <= kCellSearchLimit; r += 0.1f)
-    for (Collider* c : engine().physics().overlapCircle(p, r)) {
-      if (!c->gameObject()->compareTag("Box")) continue;
-      Box* box = c->gameObject()->getComponent<Box>();
-      if (box && isValidBoxToPlace(*box)) {
-        cell = box;
-        break;
-      }
-    }
+  Box* cell = nearestCellToRest(*b);
   if (!cell) {
     // Nowhere to rest: the shot is lost rather than left hanging outside the grid.
     engine().destroy(gameObject());
@@ -210,6 +201,26 @@ void Ball::stopTheBall() {
   b->attach(*cell, this);
   b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
+}
+
+// The free cell nearest the ball's centre where it may rest; of two as near, the one
+// built first (row by row).
+Box* Ball::nearestCellToRest(const MatrixCore& b) const {
+  Vec2 p = transform().position().xy();
+  float reach = kCellSearchLimit + b.sizeOneBall * 0.5f;
+  Box* nearest = nullptr;
+  float nearestDistance = reach * reach;
+  for (const auto& row : b.boxMatrix)
+    for (const Ref<Box>& ref : row) {
+      Box* box = ref.get();
+      if (!box || !isValidBoxToPlace(*box)) continue;
+      float d = (box->transform().position().xy() - p).sqrLength();
+      if (d < nearestDistance || (!nearest && d == nearestDistance)) {
+        nearest = box;
+        nearestDistance = d;
+      }
+    }
+  return nearest;
 }
 
 bool Ball::isValidBoxToPlace(const Box& box) const {

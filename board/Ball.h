@@ -12,6 +12,7 @@ class Box;
 class BoxCollider;
 class CircleCollider;
 class Collider;
+class MatrixCore;
 class RigidBody;
 class SkeletonAnimation;
 
@@ -75,6 +76,7 @@ class Ball : public Component {
  private:
   void removeAllMovingFromBall();
   void keepFireBallBetweenTheWalls();
+  Box* nearestCellToRest(const MatrixCore& board) const;
   bool isValidBoxToPlace(const Box& box) const;
   void handleContact(Collider& other);
   /// Empties the ball's cell, if it has one.

@@ -59,14 +59,11 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
   });
 }
 
+// A cell is found through the board's grid, so it needs no collider.
 ObjectTemplate cellTemplate() {
   return ObjectTemplate("Box", [](Engine& en) {
     GameObject* o = en.createObject("Box");
     o->tag = "Box";
-    o->layer = en.physics().layer("Cells");
-    auto* c = o->addComponent<CircleCollider>();
-    c->setRadius(layout::kCellColliderRadius);
-    c->setTrigger(true);
     o->addComponent<Box>();
     return o;
   });

@@ -46,6 +46,8 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
     r->sortingLayer = kind == KIND_BABY_DRAGON || kind == KIND_DAD_DRAGON ? "Dragon" : "Ball";
     auto* body = o->addComponent<RigidBody>();
     body->setMass(layout::kBallMass);
+    // A ball starts at rest, so its shapes join the physics only when something moves near.
+    body->setBodyType(BodyType::Static);
     auto* box = o->addComponent<BoxCollider>();
     box->setSize(layout::kBallBoxColliderSize);
     auto* circle = o->addComponent<CircleCollider>();

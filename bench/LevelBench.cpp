@@ -1,4 +1,4 @@
-// Level loading and the frame of a resting full board.
+// Level loading, and the frame of a full classic board at rest and while it scrolls.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -62,8 +62,27 @@ void BM_RestingFrameFullClassicBoard(benchmark::State& state) {
   for (auto _ : state) sim.engine().frame(bh::sim::Simulator::kFrame);
 }
 
+void BM_ScrollingFrameFullClassicBoard(benchmark::State& state) {
+  bh::sim::SimOptions options;
+  options.assets = fullBoardAssets();
+  bh::sim::Simulator sim(options);
+  std::string error;
+  sim.command("level 1", &error);
+  sim.command("until ready", &error);
+  bh::MatrixCore& board = *bh::MatrixCore::Instance;
+  bh::Vec2 home = board.endPos;
+  int i = 0;
+  for (auto _ : state) {
+    // Up and down by a row every half second, so the board moves in every frame.
+    board.endPos = {home.x, home.y + ((i++ / 30) % 2 == 0 ? board.ySizeBox : 0.0f)};
+    board.currentMatrixState = bh::MATRIX_UPDATE;
+    sim.engine().frame(bh::sim::Simulator::kFrame);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadClassicFullBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRoundFullBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestingFrameFullClassicBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollingFrameFullClassicBoard)->Unit(benchmark::kMicrosecond);

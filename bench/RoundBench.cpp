@@ -1,5 +1,5 @@
-// A full round board: a frame while the wheel turns (every cell and ball body follows the
-// container, the border test runs every 20th step) against a frame at rest.
+// A full round board: a frame while the wheel turns (every ball follows the container,
+// the border test runs every 20th step) against a frame at rest.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,10 +52,10 @@ struct FullRound {
     sim.engine().frame(bh::sim::Simulator::kFrame);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  int bodies() const {
+  int balls() const {
     int n = 0;
     for (const auto& row : bh::MatrixCore::Instance->boxMatrix)
-      for (const auto& cell : row) n += cell ? 1 + static_cast<bool>(cell->ballAttached) : 0;
+      for (const auto& cell : row) n += cell && cell->ballAttached ? 1 : 0;
     return n;
   }
 
@@ -71,13 +71,13 @@ void BM_RoundFrameTurning(benchmark::State& state) {
     b.wheel->newRot = container.localRotation - 90;
     state.SetIterationTime(b.timedFrame());
   }
-  state.counters["bodies"] = b.bodies();
+  state.counters["balls"] = b.balls();
 }
 
 void BM_RoundFrameAtRest(benchmark::State& state) {
   FullRound b;
   for (auto _ : state) state.SetIterationTime(b.timedFrame());
-  state.counters["bodies"] = b.bodies();
+  state.counters["balls"] = b.balls();
 }
 
 }  // namespace

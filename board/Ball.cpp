@@ -186,7 +186,8 @@ void Ball::stopTheBall() {
   if (SoundManager* s = sound()) s->playStopBallSound();
   MatrixCore* b = board();
   if (!b) return;
-  Box* cell = nearestCellToRest(*b);
+  Box* cell = b->nearestCell(transform().position().xy(), kCellSearchLimit + b->sizeOneBall * 0.5f,
+                             [this](const Box& box) { return isValidBoxToPlace(box); });
   if (!cell) {
     // Nowhere to rest: the shot is lost rather than left hanging outside the grid.
     engine().destroy(gameObject());
@@ -201,26 +202,6 @@ void Ball::stopTheBall() {
   b->attach(*cell, this);
   b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
-}
-
-// The free cell nearest the ball's centre where it may rest; of two as near, the one
-// built first (row by row).
-Box* Ball::nearestCellToRest(const MatrixCore& b) const {
-  Vec2 p = transform().position().xy();
-  float reach = kCellSearchLimit + b.sizeOneBall * 0.5f;
-  Box* nearest = nullptr;
-  float nearestDistance = reach * reach;
-  for (const auto& row : b.boxMatrix)
-    for (const Ref<Box>& ref : row) {
-      Box* box = ref.get();
-      if (!box || !isValidBoxToPlace(*box)) continue;
-      float d = (box->transform().position().xy() - p).sqrLength();
-      if (d < nearestDistance || (!nearest && d == nearestDistance)) {
-        nearest = box;
-        nearestDistance = d;
-      }
-    }
-  return nearest;
 }
 
 bool Ball::isValidBoxToPlace(const Box& box) const {

@@ -12,7 +12,6 @@ class Box;
 class BoxCollider;
 class CircleCollider;
 class Collider;
-class MatrixCore;
 class RigidBody;
 class SkeletonAnimation;
 
@@ -76,7 +75,6 @@ class Ball : public Component {
  private:
   void removeAllMovingFromBall();
   void keepFireBallBetweenTheWalls();
-  Box* nearestCellToRest(const MatrixCore& board) const;
   bool isValidBoxToPlace(const Box& box) const;
   void handleContact(Collider& other);
   /// Empties the ball's cell, if it has one.

@@ -92,6 +92,32 @@ Vec2i HexGrid::nearestCell(Vec2 local) const {
   return best;
 }
 
+std::vector<Vec2i> HexGrid::cellsWithin(Vec2 local, float radius) const {
+  // The rows and columns a box around the circle covers; a point far off the grid, or
+  // not a number, covers none.
+  auto span = [](float centre, float half, int32_t size, int32_t& first, int32_t& last) {
+    float lo = std::ceil(centre - half), hi = std::floor(centre + half);
+    if (!(lo <= hi) || hi < 0 || lo > static_cast<float>(size - 1)) return false;
+    first = lo < 0 ? 0 : static_cast<int32_t>(lo);
+    last = hi > static_cast<float>(size - 1) ? size - 1 : static_cast<int32_t>(hi);
+    return true;
+  };
+  std::vector<Vec2i> found;
+  int32_t firstRow = 0, lastRow = 0;
+  if (!span((origin_.y - local.y) / spacing_.ySizeBox, radius / spacing_.ySizeBox, rows_, firstRow, lastRow))
+    return found;
+  for (int32_t r = firstRow; r <= lastRow; ++r) {
+    float shift = odd(r) ? spacing_.sizeOneBall * 0.5f : 0.0f;
+    int32_t firstColumn = 0, lastColumn = 0;
+    if (!span((local.x - origin_.x - shift) / spacing_.xSizeBox, radius / spacing_.xSizeBox, columns_, firstColumn,
+              lastColumn))
+      continue;
+    for (int32_t c = firstColumn; c <= lastColumn; ++c)
+      if ((localPosition({r, c}) - local).sqrLength() <= radius * radius) found.push_back({r, c});
+  }
+  return found;
+}
+
 // ---------------------------------------------------------------- neighbours and rings
 
 HexGrid::Neighbours HexGrid::neighbours(Vec2i cell) const {

@@ -79,6 +79,9 @@ class HexGrid {
   /// units); ties go to the earlier cell row by row. A point off the grid gets the
   /// nearest cell at its edge.
   Vec2i nearestCell(Vec2 local) const;
+  /// The cells whose centres lie within the radius of a point in the container's frame
+  /// (world units), row by row.
+  std::vector<Vec2i> cellsWithin(Vec2 local, float radius) const;
 
   /// The cells touching the cell that lie inside the grid, in the order: above left,
   /// above right, left, right, below left, below right.

@@ -287,6 +287,33 @@ void MatrixCore::attach(Box& cell, Ball* ball) {
   if (grid_) grid_->setKind(cell.locationIndex, ball ? static_cast<BallKind>(ball->ballType) : KIND_NONE);
 }
 
+// Most shots rest a cell or two from a free cell: the near look usually settles it, and
+// only a board with none there looks as far as the reach.
+Box* MatrixCore::nearestCell(Vec2 world, float reach, const std::function<bool(const Box&)>& fits) const {
+  if (!grid_ || !container) return nullptr;
+  const Transform& frame = container->transform;
+  Vec2 local = frame.inverseTransformPoint({world, 0}).xy();
+  Vec2 scale = frame.lossyScale();
+  // Cells are placed in the container's frame and measured in the world's: a little
+  // slack keeps the two roundings from losing a cell at the edge.
+  float toLocal = 1 / std::max(std::min(std::fabs(scale.x), std::fabs(scale.y)), 1e-6f);
+  for (float radius : {std::min(2 * xSizeBox, reach), reach}) {
+    Box* nearest = nullptr;
+    float nearestDistance = radius * radius;
+    for (Vec2i c : grid_->cellsWithin(local, radius * toLocal + 0.01f)) {
+      Box* box = boxMatrix[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)].get();
+      if (!box || !fits(*box)) continue;
+      float d = (box->transform().position().xy() - world).sqrLength();
+      if (d < nearestDistance || (!nearest && d == nearestDistance)) {
+        nearest = box;
+        nearestDistance = d;
+      }
+    }
+    if (nearest) return nearest;
+  }
+  return nullptr;
+}
+
 bool MatrixCore::touchesBall(const Box& box) const { return grid_ && grid_->touchesBall(box.locationIndex); }
 
 // ---------------------------------------------------------------- match and clear

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ class MatrixCore : public Component {
   void attach(Box& cell, Ball* ball);
   /// Empties the cell.
   void detach(Box& cell) { attach(cell, nullptr); }
+  /// The cell nearest a world point (centre to centre, at most `reach` world units) that
+  /// `fits`; of two as near, the one built first. nullptr when none does.
+  Box* nearestCell(Vec2 world, float reach, const std::function<bool(const Box&)>& fits) const;
 
   /// File number of the last load attempt, 0 before one.
   int32_t loadedFileNumber() const { return loadedFile_; }

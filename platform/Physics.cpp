@@ -312,7 +312,13 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
     const BodyRecord* mover;
     Vec2 lo, hi;
   };
-  std::vector<Reach> reaches;
+  // The moving bodies whose colliders may meet the same layers: a falling cluster never
+  // looks at the resting balls it falls through.
+  struct ReachGroup {
+    uint32_t layers;
+    std::vector<Reach> reaches;
+  };
+  std::vector<ReachGroup> reachGroups;
   // Parents seen during one pose sync: the cells and balls of a board share one.
   static constexpr size_t kMaxParentFrames = 32;
   std::vector<std::pair<const GameObject*, Frame>> parentFrames;
@@ -454,9 +460,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   }
 
   void settle() {
-    reaches.clear();
+    for (ReachGroup& g : reachGroups) g.reaches.clear();
     for (auto& r : records)
-      if (r->body->GetType() == b2_dynamicBody && !r->fixtures.empty()) reaches.push_back(reachOf(*r));
+      if (r->body->GetType() == b2_dynamicBody && !r->fixtures.empty()) groupFor(layersMet(*r)).push_back(reachOf(*r));
     for (auto& rp : records) {
       BodyRecord& r = *rp;
       if (r.body->GetType() != b2_staticBody) continue;
@@ -472,14 +478,33 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
     return {&mover, fromB2(box.lowerBound) - step, fromB2(box.upperBound) + step};
   }
 
+  std::vector<Reach>& groupFor(uint32_t layers) {
+    for (ReachGroup& g : reachGroups)
+      if (g.layers == layers) return g.reaches;
+    reachGroups.push_back({layers, {}});
+    return reachGroups.back().reaches;
+  }
+
+  // The layers one of the body's colliders may touch.
+  uint32_t layersMet(const BodyRecord& r) const {
+    uint32_t layers = 0;
+    for (auto& [c, f] : r.fixtures) layers |= collides[validLayer(c->gameObject()->layer)] & c->contactLayers();
+    return layers;
+  }
+
   bool reachable(const BodyRecord& r) const {
-    if (reaches.empty() || r.fixtures.empty()) return false;
+    if (r.fixtures.empty()) return false;
+    uint32_t layer = layerBit(r.object->layer);
     Vec2 at = fromB2(r.body->GetPosition());
-    float extent = extentOf(r);
-    for (const Reach& reach : reaches) {
-      bool near = at.x + extent >= reach.lo.x && at.x - extent <= reach.hi.x && at.y + extent >= reach.lo.y &&
-                  at.y - extent <= reach.hi.y;
-      if (near && canMeet(*reach.mover, r)) return true;
+    float extent = -1;
+    for (const ReachGroup& g : reachGroups) {
+      if (!(g.layers & layer)) continue;
+      for (const Reach& reach : g.reaches) {
+        if (extent < 0) extent = extentOf(r);
+        bool near = at.x + extent >= reach.lo.x && at.x - extent <= reach.hi.x &&
+                    at.y + extent >= reach.lo.y && at.y - extent <= reach.hi.y;
+        if (near && canMeet(*reach.mover, r)) return true;
+      }
     }
     return false;
   }

@@ -139,6 +139,31 @@ TEST(HexGrid, everyCellIsTheNearestToItsOwnCentreAndPointsOffTheGridKeepToItsEdg
   EXPECT_EQ(classic.nearestCell(classic.localPosition({41, 0}) + Vec2{-20, 0.1f}), (Vec2i{40, 0}));
 }
 
+TEST(HexGrid, cellsWithinARadiusAreListedRowByRowAndStopAtTheEdges) {
+  HexGrid grid(60, 11, GAME_CLASSIC, kSpacing);
+  struct Case {
+    Vec2 at;
+    float radius;
+    Cells expected;
+  } cases[] = {
+      // A ball's diameter and a little more: the cell and its six neighbours.
+      {grid.localPosition({5, 4}), 1.0f, {{4, 4}, {4, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 4}, {6, 5}}},
+      {grid.localPosition({4, 4}), 1.0f, {{3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4}}},
+      {grid.localPosition({0, 0}), 1.0f, {{0, 0}, {0, 1}, {1, 0}}},
+      {grid.localPosition({59, 10}), 0.5f, {{59, 10}}},
+      // Between two cells of a row, just short of both centres.
+      {(grid.localPosition({2, 2}) + grid.localPosition({2, 3})) * 0.5f, 0.48f, {}},
+      {grid.localPosition({0, 0}) + Vec2{-30, 0}, 5, {}},
+      {grid.localPosition({0, 0}) + Vec2{0, 30}, 5, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(grid.cellsWithin(c.at, c.radius), c.expected) << c.at.x << ", " << c.at.y;
+  // Far and wide: every cell, in the order they were built.
+  Cells all;
+  for (int r = 0; r < 60; ++r)
+    for (int col = 0; col < 11; ++col) all.push_back({r, col});
+  EXPECT_EQ(grid.cellsWithin(grid.localPosition({30, 5}), 100), all);
+}
+
 // ---------------------------------------------------------------- neighbours and rings
 
 TEST(HexGrid, neighboursOfOddAndEvenRowsStopAtTheEdges) {

@@ -1,4 +1,4 @@
-// Level loading and the frame of a resting full board.
+// Level loading, and the frame of a full classic board at rest and while it scrolls.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +13,8 @@
 
 namespace {
 
-// Level 1: every classic cell full; level 2: every cell of a round window full.
+// Level 1: every classic cell full; level 2: a round window full down to the lowest row
+// that still starts above the bottom border.
 std::string fullBoardAssets() {
   static const std::string dir = [] {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "bubblehatch-bench";
@@ -26,7 +27,7 @@ std::string fullBoardAssets() {
     }
     std::ofstream round(root / "Levels" / "2.txt");
     round << "MODE 1\nLIMIT 30\n";
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < 22; ++r) {
       for (int c = 0; c < 11; ++c) round << (r == 7 && c == 5 ? 8 : (r * 3 + c) % 5 + 1) << ' ';
       round << '\n';
     }
@@ -62,8 +63,27 @@ void BM_RestingFrameFullClassicBoard(benchmark::State& state) {
   for (auto _ : state) sim.engine().frame(bh::sim::Simulator::kFrame);
 }
 
+void BM_ScrollingFrameFullClassicBoard(benchmark::State& state) {
+  bh::sim::SimOptions options;
+  options.assets = fullBoardAssets();
+  bh::sim::Simulator sim(options);
+  std::string error;
+  sim.command("level 1", &error);
+  sim.command("until ready", &error);
+  bh::MatrixCore& board = *bh::service<bh::MatrixCore>();
+  bh::Vec2 home = board.endPos;
+  int i = 0;
+  for (auto _ : state) {
+    // Up and down by a row every half second, so the board moves in every frame.
+    board.endPos = {home.x, home.y + ((i++ / 30) % 2 == 0 ? board.ySizeBox : 0.0f)};
+    board.currentMatrixState = bh::MATRIX_UPDATE;
+    sim.engine().frame(bh::sim::Simulator::kFrame);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadClassicFullBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRoundFullBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestingFrameFullClassicBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollingFrameFullClassicBoard)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 // Play on a full classic board: a frame while a shot flies (trail and aim dots running),
-// a frame while aiming (cast and dot layout every frame), and the connectivity pass.
+// a frame while aiming (cast and dot layout every frame), every frame of play with the
+// worst of them, and the connectivity pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +90,29 @@ void BM_FrameWithShotInFlightFullBoard(benchmark::State& state) {
   }
 }
 
+// Shot after shot, every frame timed: aiming, flight, landing, clears, falls and the
+// board rising after them.
+void BM_PlayFramesFullBoard(benchmark::State& state) {
+  FullBoard b;
+  double worst = 0;
+  bool pressed = false;
+  for (auto _ : state) {
+    bh::Vec2 target = b.screen({b.side * 5.0f, -4.0f});
+    if (pressed) {
+      b.engine().input().release(target);
+      pressed = false;
+      b.side = -b.side;
+    } else if (bh::service<bh::GameController>()->gun->readyToFire) {
+      b.engine().input().press(target);
+      pressed = true;
+    }
+    double seconds = b.timed([&] { b.frame(); });
+    worst = std::max(worst, seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_us"] = worst * 1e6;
+}
+
 void BM_AimingFrameFullBoard(benchmark::State& state) {
   FullBoard b;
   b.waitForGun();
@@ -116,5 +141,6 @@ void BM_ConnectivityPassFullBoard(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FrameWithShotInFlightFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFramesFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AimingFrameFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConnectivityPassFullBoard)->Unit(benchmark::kMicrosecond);

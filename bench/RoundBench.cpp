@@ -1,5 +1,5 @@
-// A full round board: a frame while the wheel turns (every cell and ball body follows the
-// container, the border test runs every 20th step) against a frame at rest.
+// A full round board: a frame while the wheel turns (every ball follows the container,
+// the border test runs every 20th step) against a frame at rest.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,14 +19,15 @@
 
 namespace {
 
-// Every cell of a round level's table filled, the dad dragon at its place.
+// A round level's table filled down to the lowest row that still starts above the bottom
+// border, the dad dragon at its place.
 std::string fullRoundAssets() {
   static const std::string dir = [] {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "bubblehatch-round-bench";
     std::filesystem::create_directories(root / "Levels");
     std::ofstream round(root / "Levels" / "1.txt");
     round << "MODE 1\nLIMIT 100000\n";
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < 22; ++r) {
       for (int c = 0; c < 11; ++c) round << (r == 7 && c == 5 ? 8 : (r + 2 * c) % 5 + 1) << ' ';
       round << '\n';
     }
@@ -52,10 +53,10 @@ struct FullRound {
     sim.engine().frame(bh::sim::Simulator::kFrame);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  int bodies() const {
+  int balls() const {
     int n = 0;
     for (const auto& row : bh::service<bh::MatrixCore>()->boxMatrix)
-      for (const auto& cell : row) n += cell ? 1 + static_cast<bool>(cell->ballAttached) : 0;
+      for (const auto& cell : row) n += cell && cell->ballAttached ? 1 : 0;
     return n;
   }
 
@@ -71,13 +72,13 @@ void BM_RoundFrameTurning(benchmark::State& state) {
     b.wheel->newRot = container.localRotation - 90;
     state.SetIterationTime(b.timedFrame());
   }
-  state.counters["bodies"] = b.bodies();
+  state.counters["balls"] = b.balls();
 }
 
 void BM_RoundFrameAtRest(benchmark::State& state) {
   FullRound b;
   for (auto _ : state) state.SetIterationTime(b.timedFrame());
-  state.counters["bodies"] = b.bodies();
+  state.counters["balls"] = b.balls();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "board/BallKind.h"
 #include "board/BoardEvents.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Component.h"
@@ -16,7 +17,7 @@ class BabyDragon : public Component {
  public:
   // Content.
   /// 6 for the dad dragon, anything else for a baby dragon.
-  int32_t type = 5;
+  int32_t type = KIND_BABY_DRAGON;
   AnimationRef breakBall;
   SkeletonAnimation* skeletonAnimation = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "board/BabyDragon.h"
+#include "board/BallKind.h"
 #include "board/Box.h"
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
@@ -28,7 +29,8 @@ MatrixCore* board() { return service<MatrixCore>(); }
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
 
 // A shot rests against a ball or the top border, so a free cell touching the grid lies
-// within two cells of it; only a board with no such cell searches this far.
+// within two cells of it; only a board with no such cell looks this far (centre to cell
+// edge, world units).
 constexpr float kCellSearchLimit = 5.0f;
 
 void drawOnTop(GameObject& o, int order) {
@@ -181,17 +183,8 @@ void Ball::stopTheBall() {
   if (SoundManager* s = sound()) s->playStopBallSound();
   MatrixCore* b = board();
   if (!b) return;
-  Vec2 p = transform().position().xy();
-  Box* cell = nullptr;
-  for (float r = 0.1f; !cell && r <= kCellSearchLimit; r += 0.1f)
-    for (Collider* c : engine().physics().overlapCircle(p, r)) {
-      if (!c->gameObject()->compareTag("Box")) continue;
-      Box* box = c->gameObject()->getComponent<Box>();
-      if (box && isValidBoxToPlace(*box)) {
-        cell = box;
-        break;
-      }
-    }
+  Box* cell = b->nearestCell(transform().position().xy(), kCellSearchLimit + b->sizeOneBall * 0.5f,
+                             [this](const Box& box) { return isValidBoxToPlace(box); });
   if (!cell) {
     // Nowhere to rest: the shot is lost rather than left hanging outside the grid.
     engine().destroy(gameObject());
@@ -203,7 +196,7 @@ void Ball::stopTheBall() {
   transform().setParent(b->container.get(), true);
   boxPair = cell;
   transform().localPosition = cell->transform().localPosition;
-  cell->ballAttached = this;
+  b->attach(*cell, this);
   b->events.landed.emit(cell->locationIndex);
   b->rorateWithRoundLV(*cell);
   b->startDestroy(*cell);
@@ -223,11 +216,9 @@ void Ball::setFalling() {
     boxCollider->setTrigger(false);
   }
   if (circleCollider) circleCollider->setEnabled(true);
-  if (boxPair) {
-    boxPair->ballAttached = nullptr;
-    boxPair = nullptr;
-  }
-  if (ballType == 5 || ballType == 6) {
+  leaveCell();
+  boxPair = nullptr;
+  if (ballType == KIND_BABY_DRAGON || ballType == KIND_DAD_DRAGON) {
     if (myBody) myBody->setBodyType(BodyType::Dynamic);
     if (auto* dragon = gameObject()->getComponent<BabyDragon>()) dragon->freeDragon();
     return;
@@ -263,8 +254,8 @@ void Ball::exploseSingle() {
     case SPECIAL_NONE:
       break;
   }
-  if (ballType == 6) return;
-  if (ballType == 5) {
+  if (ballType == KIND_DAD_DRAGON) return;
+  if (ballType == KIND_BABY_DRAGON) {
     setFalling();
     return;
   }
@@ -272,8 +263,12 @@ void Ball::exploseSingle() {
   burst(8);
 }
 
+void Ball::leaveCell() {
+  if (MatrixCore* b = board(); b && boxPair) b->detach(*boxPair);
+}
+
 void Ball::burst(int32_t points) {
-  if (boxPair) boxPair->ballAttached = nullptr;
+  leaveCell();
   StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (sprites && sprites->explodePrefab)
     engine().instantiate(sprites->explodePrefab, transform().position());
@@ -283,8 +278,8 @@ void Ball::burst(int32_t points) {
 }
 
 Sequence Ball::corRotineExplode() {
-  if (ballType == 6) co_return;
-  if (ballType == 5) {
+  if (ballType == KIND_DAD_DRAGON) co_return;
+  if (ballType == KIND_BABY_DRAGON) {
     setFalling();
     co_return;
   }
@@ -296,7 +291,7 @@ Sequence Ball::corRotineExplode() {
 }
 
 Sequence Ball::PlayHitAnimCor() {
-  if (ballType == 6 || !boxPair) co_return;
+  if (ballType == KIND_DAD_DRAGON || !boxPair) co_return;
   // The sequence runs on the board: the ball may be gone after any wait.
   Ref<Ball> self(this);
   Vec3 here = transform().localPosition;

@@ -77,6 +77,8 @@ class Ball : public Component {
   void keepFireBallBetweenTheWalls();
   bool isValidBoxToPlace(const Box& box) const;
   void handleContact(Collider& other);
+  /// Empties the ball's cell, if it has one.
+  void leaveCell();
   void spawnTrail();
   void burst(int32_t points);
   Sequence exploseAfterWin();

@@ -69,27 +69,30 @@ Vec2 HexGrid::localPosition(Vec2i cell) const {
           origin_.y - spacing_.ySizeBox * static_cast<float>(cell.x)};
 }
 
-// The nearest centre lies within a row and a column of the estimate; clamping the
-// estimate keeps a point off the grid on its edge.
-Vec2i HexGrid::nearestCell(Vec2 local) const {
-  auto clampTo = [](float estimate, int32_t size) {
-    return std::clamp(static_cast<int32_t>(std::lround(estimate)), 0, size - 1);
+std::vector<Vec2i> HexGrid::cellsWithin(Vec2 local, float radius) const {
+  // The rows and columns a box around the circle covers; a point far off the grid, or
+  // not a number, covers none.
+  auto span = [](float centre, float half, int32_t size, int32_t& first, int32_t& last) {
+    float lo = std::ceil(centre - half), hi = std::floor(centre + half);
+    if (!(lo <= hi) || hi < 0 || lo > static_cast<float>(size - 1)) return false;
+    first = lo < 0 ? 0 : static_cast<int32_t>(lo);
+    last = hi > static_cast<float>(size - 1) ? size - 1 : static_cast<int32_t>(hi);
+    return true;
   };
-  int32_t row = clampTo((origin_.y - local.y) / spacing_.ySizeBox, rows_);
-  Vec2i best{row, 0};
-  float bestDistance = std::numeric_limits<float>::infinity();
-  for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, rows_ - 1); ++r) {
+  std::vector<Vec2i> found;
+  int32_t firstRow = 0, lastRow = 0;
+  if (!span((origin_.y - local.y) / spacing_.ySizeBox, radius / spacing_.ySizeBox, rows_, firstRow, lastRow))
+    return found;
+  for (int32_t r = firstRow; r <= lastRow; ++r) {
     float shift = odd(r) ? spacing_.sizeOneBall * 0.5f : 0.0f;
-    int32_t column = clampTo((local.x - origin_.x - shift) / spacing_.xSizeBox, columns_);
-    for (int32_t c = std::max(column - 1, 0); c <= std::min(column + 1, columns_ - 1); ++c) {
-      float d = (localPosition({r, c}) - local).sqrLength();
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = {r, c};
-      }
-    }
+    int32_t firstColumn = 0, lastColumn = 0;
+    if (!span((local.x - origin_.x - shift) / spacing_.xSizeBox, radius / spacing_.xSizeBox, columns_, firstColumn,
+              lastColumn))
+      continue;
+    for (int32_t c = firstColumn; c <= lastColumn; ++c)
+      if ((localPosition({r, c}) - local).sqrLength() <= radius * radius) found.push_back({r, c});
   }
-  return best;
+  return found;
 }
 
 // ---------------------------------------------------------------- neighbours and rings

@@ -75,10 +75,9 @@ class HexGrid {
   /// The centre of the cell in the container's frame, world units, computed exactly as
   /// the grid builder places it.
   Vec2 localPosition(Vec2i cell) const;
-  /// The cell whose centre is nearest to a point in the container's frame (world
-  /// units); ties go to the earlier cell row by row. A point off the grid gets the
-  /// nearest cell at its edge.
-  Vec2i nearestCell(Vec2 local) const;
+  /// The cells whose centres lie within the radius of a point in the container's frame
+  /// (world units), row by row.
+  std::vector<Vec2i> cellsWithin(Vec2 local, float radius) const;
 
   /// The cells touching the cell that lie inside the grid, in the order: above left,
   /// above right, left, right, below left, below right.

@@ -13,21 +13,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 
 namespace bh {
 
 namespace {
 
 bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
-bool isColour(int32_t kind) { return kind >= 0 && kind <= 4; }
 /// Cell codes of a baby dragon and of the dad dragon.
 bool isDragonCode(int32_t code) { return code == 7 || code == 8; }
-
-void noteColour(std::vector<int32_t>& kinds, int32_t kind) {
-  if (isColour(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
-}
 
 }  // namespace
 
@@ -110,7 +103,7 @@ bool MatrixCore::startsBelowBottomBorder(int row, bool round) const {
   // A round board rests at its home height; a classic one rises until its lowest ball is
   // at boundOver.
   float containerY = container ? container->transform.localPosition.y : 0;
-  float lowest = boundTop + containerY + rowLocalY(row, round);
+  float lowest = boundTop + containerY + layout(round).localPosition({row, 0}).y;
   if (!round) lowest = std::max(lowest, boundOver);
   return lowest - sizeOneBall * 0.5f < border->topEdge();
 }
@@ -120,9 +113,9 @@ MatrixCore::GridSize MatrixCore::gridSize(bool round) const {
   return {SUM_ROW, SUM_COL};
 }
 
-float MatrixCore::rowLocalY(int row, bool round) const {
-  int a = round ? 36 : SUM_ROW / 2;
-  return ySizeBox * static_cast<float>(a) - 19.5132f - ySizeBox * static_cast<float>(row);
+HexGrid MatrixCore::layout(bool round) const {
+  GridSize size = gridSize(round);
+  return HexGrid(size.rows, size.columns, round ? GAME_ROUND : GAME_CLASSIC, {xSizeBox, ySizeBox, sizeOneBall});
 }
 
 int32_t MatrixCore::cellCode(const CellTable& table, int row, int column, bool round) const {
@@ -139,34 +132,30 @@ void MatrixCore::initMatrixs(const CellTable& table) {
 
   bool round = GameController::currentLevel.gameMode == GAME_ROUND;
   GridSize size = gridSize(round);
+  grid_.emplace(layout(round));
   SUM_ROW = size.rows;
   SUM_COL = size.columns;
   boxMatrix.assign(static_cast<size_t>(SUM_ROW), std::vector<Ref<Box>>(static_cast<size_t>(SUM_COL)));
   listBallTypePossible.clear();
   BoardBuilt built;
 
-  float x0 = xSizeBox * (static_cast<float>(SUM_COL) - 0.5f) * -0.5f - 0.2450001f;
   StaticSpriteGame* sprites = service<StaticSpriteGame>();
   for (int j = 0; j < SUM_ROW; ++j) {
     for (int i = 0; i < SUM_COL; ++i) {
-      float x = x0 + xSizeBox * static_cast<float>(i) + (j % 2 == 1 ? sizeOneBall * 0.5f : 0.0f);
-      float y = rowLocalY(j, round);
+      Vec2 at = grid_->localPosition({j, i});
       if (!sprites) continue;
       Ref<Box> cell = engine().instantiate<Box>(sprites->boxPrefab, {0, 0, 0}, 0, container.get());
       if (!cell) continue;
-      cell->transform().localPosition = {x, y, 0};
+      cell->transform().localPosition = {at, 0};
       cell->transform().localRotation = 0;
       boxMatrix[static_cast<size_t>(j)][static_cast<size_t>(i)] = cell;
       cell->locationIndex = {j, i};
       int32_t code = cellCode(table, j, i, round);
-      if (code == 0) {
-        cell->ballAttached = nullptr;
-        continue;
-      }
+      if (code == 0) continue;
       placeBall(cell, code);
       ++built.ballsPlaced;
       if (isDragonCode(code)) ++built.dragons;
-      if (y < lastY) lastY = y;
+      if (at.y < lastY) lastY = at.y;
     }
   }
   events.built.emit(built);
@@ -174,25 +163,15 @@ void MatrixCore::initMatrixs(const CellTable& table) {
 }
 
 void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
-  int32_t kind = 0;
-  bool colour = false;
-  if (code >= 1 && code <= 5) {
-    kind = code - 1;
-    colour = true;
-  } else if (code == 6) {
-    kind = engine().random().range(0, 5);
-    colour = true;
-  } else if (code == 7) {
-    kind = 5;
-  } else if (code == 8) {
-    kind = 6;
-  } else {
-    kind = 7;
-  }
-  if (colour && std::find(listBallTypePossible.begin(), listBallTypePossible.end(), kind) ==
-                    listBallTypePossible.end())
+  BallKind kind = KIND_BLOCKER;
+  if (code >= 1 && code <= 5) kind = static_cast<BallKind>(KIND_COLOUR_FIRST + code - 1);
+  else if (code == 6) kind = static_cast<BallKind>(engine().random().range(KIND_COLOUR_FIRST, KIND_COLOUR_LAST + 1));
+  else if (code == 7) kind = KIND_BABY_DRAGON;
+  else if (code == 8) kind = KIND_DAD_DRAGON;
+  if (isColourKind(kind) && std::find(listBallTypePossible.begin(), listBallTypePossible.end(), kind) ==
+                                listBallTypePossible.end())
     listBallTypePossible.push_back(kind);
-  if (kind == 6) {
+  if (kind == KIND_DAD_DRAGON) {
     parentDragon = cell;
     if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
   }
@@ -204,11 +183,11 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
   if (!ball) return;
   ball->transform().localPosition = cell->transform().localPosition;
   ball->transform().localRotation = 0;
-  cell->ballAttached = ball;
   ball->boxPair = cell;
   ball->ballType = kind;
+  attach(*cell, ball.get());
   // The dad dragon hangs on the board itself so it does not turn with the container.
-  if (kind == 6) ball->transform().setParent(gameObject(), true);
+  if (kind == KIND_DAD_DRAGON) ball->transform().setParent(gameObject(), true);
 }
 
 void MatrixCore::calStartMap() {
@@ -273,36 +252,43 @@ void MatrixCore::update() {
 
 namespace bh {
 
-// The six cells that touch a cell, row by row: odd rows sit half a ball to the right.
-template <class F>
-void MatrixCore::forEachNeighbour(const Box& box, F&& f) const {
-  int row = box.locationIndex.x, col = box.locationIndex.y;
-  int left = row % 2 == 0 ? col - 1 : col;
-  const std::pair<int, int> around[6] = {{row - 1, left}, {row - 1, left + 1}, {row, col - 1},
-                                         {row, col + 1},  {row + 1, left},     {row + 1, left + 1}};
-  for (auto [r, c] : around) {
-    if (r < 0 || c < 0 || r >= static_cast<int>(boxMatrix.size())) continue;
-    const std::vector<Ref<Box>>& line = boxMatrix[static_cast<size_t>(r)];
-    if (c >= static_cast<int>(line.size())) continue;
-    if (Box* cell = line[static_cast<size_t>(c)].get()) f(*cell);
+Box& MatrixCore::cellAt(Vec2i cell) const {
+  return *boxMatrix[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
+}
+
+void MatrixCore::attach(Box& cell, Ball* ball) {
+  cell.ballAttached = ball;
+  if (grid_) grid_->setKind(cell.locationIndex, ball ? static_cast<BallKind>(ball->ballType) : KIND_NONE);
+}
+
+// Most shots rest a cell or two from a free cell: the near look usually settles it, and
+// only a board with none there looks as far as the reach.
+Box* MatrixCore::nearestCell(Vec2 world, float reach, const std::function<bool(const Box&)>& fits) const {
+  if (!grid_ || !container) return nullptr;
+  const Transform& frame = container->transform;
+  Vec2 local = frame.inverseTransformPoint({world, 0}).xy();
+  Vec2 scale = frame.lossyScale();
+  // Cells are placed in the container's frame and measured in the world's: a little
+  // slack keeps the two roundings from losing a cell at the edge.
+  float toLocal = 1 / std::max(std::min(std::fabs(scale.x), std::fabs(scale.y)), 1e-6f);
+  for (float radius : {std::min(2 * xSizeBox, reach), reach}) {
+    Box* nearest = nullptr;
+    float nearestDistance = radius * radius;
+    for (Vec2i c : grid_->cellsWithin(local, radius * toLocal + 0.01f)) {
+      Box* box = boxMatrix[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)].get();
+      if (!box || !fits(*box)) continue;
+      float d = (box->transform().position().xy() - world).sqrLength();
+      if (d < nearestDistance || (!nearest && d == nearestDistance)) {
+        nearest = box;
+        nearestDistance = d;
+      }
+    }
+    if (nearest) return nearest;
   }
+  return nullptr;
 }
 
-void MatrixCore::clearMarks() { marks_.assign(static_cast<size_t>(SUM_ROW * SUM_COL), 0); }
-
-bool MatrixCore::marked(const Box& box) const {
-  return marks_[static_cast<size_t>(box.locationIndex.x * SUM_COL + box.locationIndex.y)] != 0;
-}
-
-void MatrixCore::mark(const Box& box) {
-  marks_[static_cast<size_t>(box.locationIndex.x * SUM_COL + box.locationIndex.y)] = 1;
-}
-
-bool MatrixCore::touchesBall(const Box& box) const {
-  bool found = false;
-  forEachNeighbour(box, [&](const Box& cell) { found = found || static_cast<bool>(cell.ballAttached); });
-  return found;
-}
+bool MatrixCore::touchesBall(const Box& box) const { return grid_ && grid_->touchesBall(box.locationIndex); }
 
 // ---------------------------------------------------------------- match and clear
 
@@ -334,35 +320,14 @@ void MatrixCore::startDestroy(Box& box) {
 }
 
 void MatrixCore::startDestroyNormalColorBall(Box& box) {
-  Ball* ball = box.ballAttached.get();
-  listDestroyBall.assign(1, ball);
-  ball->distanceLevelDestroy = 0;
-  counterFBS = 0;
-  clearMarks();
-  mark(box);
-  findAllAroundSameColor(box);
+  listDestroyBall.clear();
+  listForClear(grid_->sameColourGroup(box.locationIndex));
+  counterFBS = static_cast<int32_t>(listDestroyBall.size());
   startBouncing(box);
 }
 
-// Breadth first through balls of the shot's kind: a ball's wave is its distance in
-// steps from the hit cell.
-void MatrixCore::findAllAroundSameColor(Box& boxStart) {
-  Box* current = &boxStart;
-  while (true) {
-    if (Ball* here = current->ballAttached.get())
-      forEachNeighbour(*current, [&](Box& cell) {
-        Ball* other = cell.ballAttached.get();
-        if (!other || other->ballType != here->ballType || marked(cell)) return;
-        mark(cell);
-        other->distanceLevelDestroy = here->distanceLevelDestroy + 1;
-        listDestroyBall.push_back(other);
-      });
-    counterFBS += 1;
-    if (counterFBS >= static_cast<int32_t>(listDestroyBall.size())) return;
-    Ball* next = listDestroyBall[static_cast<size_t>(counterFBS)].get();
-    current = next ? next->boxPair.get() : nullptr;
-    if (!current) return;
-  }
+void MatrixCore::listForClear(const std::vector<HexGrid::ClearEntry>& entries) {
+  for (const HexGrid::ClearEntry& entry : entries) listForClear(&cellAt(entry.cell), entry.wave);
 }
 
 void MatrixCore::listForClear(Box* cell, int32_t wave) {
@@ -376,11 +341,7 @@ void MatrixCore::listForClear(Box* cell, int32_t wave) {
 void MatrixCore::startDestroyLighning(Box& box) {
   listDestroyBall.clear();
   if (classicMode()) {
-    int row = box.locationIndex.x;
-    for (int i = 0; i < SUM_COL; ++i) {
-      listForClear(boxMatrix[static_cast<size_t>(row)][static_cast<size_t>(i)].get(), 0);
-      if (row >= 1) listForClear(boxMatrix[static_cast<size_t>(row - 1)][static_cast<size_t>(i)].get(), 0);
-    }
+    listForClear(grid_->lightningRows(box.locationIndex));
   } else {
     float band = box.transform().position().y + 0.5f;
     for (const auto& line : boxMatrix)
@@ -395,23 +356,7 @@ void MatrixCore::startDestroyLighning(Box& box) {
 // inner ring lets the outer one go off first.
 void MatrixCore::startDestroyBoom(Box& box) {
   listDestroyBall.clear();
-  clearMarks();
-  mark(box);
-  listForClear(&box, 0);
-  int32_t wave = 1;
-  Vec2 centre = box.transform().position().xy();
-  for (float radius : {0.7f, 1.7f}) {
-    bool added = false;
-    for (Collider* c : engine().physics().overlapCircle(centre, radius)) {
-      if (!c->gameObject()->compareTag("Box")) continue;
-      Box* cell = c->gameObject()->getComponent<Box>();
-      if (!cell || !cell->ballAttached || marked(*cell)) continue;
-      mark(*cell);
-      listForClear(cell, wave);
-      added = true;
-    }
-    if (added) wave += 1;
-  }
+  listForClear(grid_->bombRings(box.locationIndex));
   startBouncing(box);
 }
 
@@ -420,7 +365,7 @@ void MatrixCore::startBouncing(Box& box) {
   counterHitFBS = 0;
   listHitBox.assign(1, &box);
   listHitForce.assign(1, 0.5f);
-  PlayHitAnim(box.transform().localPosition, *ball, 0.5f);
+  PlayHitAnim(box, 0.5f);
   float waveDelay = ball->specialType == SPECIAL_BOOM ? 0.1f : 0.03f;
   if (ball->specialType == SPECIAL_NONE && listDestroyBall.size() < 3) {
     checkGameOver();
@@ -470,36 +415,18 @@ Sequence MatrixCore::startExploseBall(Ref<Ball> ball, float timeDelay) {
 
 // ---------------------------------------------------------------- impact ripple
 
-// Breadth first from the hit cell through balls of every kind; each ring is pushed 0.1
-// weaker than the one inside it. The strength stays single precision on purpose: the
-// fifth ring is reached with the float remainder of 0.1 - 0.1.
-void MatrixCore::PlayHitAnim(Vec3 newBallPos, Ball& ball, float force) {
-  clearMarks();
-  for (const Ref<Box>& listed : listHitBox)
-    if (listed) mark(*listed);
-  Ball* current = &ball;
-  float f = force;
-  while (true) {
-    f = f - 0.1f;
-    if (f <= 0) return;
-    if (Box* home = current->boxPair.get())
-      forEachNeighbour(*home, [&](Box& cell) {
-        Ball* other = cell.ballAttached.get();
-        if (!other || marked(cell) || other == current || other->currentBallState != BALL_NORMAL) return;
-        pushForHit(cell, newBallPos, f);
-      });
-    counterHitFBS += 1;
-    if (counterHitFBS >= static_cast<int32_t>(listHitBox.size())) return;
-    Box* next = listHitBox[static_cast<size_t>(counterHitFBS)].get();
-    current = next ? next->ballAttached.get() : nullptr;
-    if (!current) return;
-    f = listHitForce[static_cast<size_t>(counterHitFBS)];
-  }
+// Each ring is pushed 0.1 weaker than the one inside it, in single precision: the fifth
+// ring is reached with the float remainder of 0.1 - 0.1.
+void MatrixCore::PlayHitAnim(Box& hit, float force) {
+  HexGrid::Ripple walk = grid_->ripple(hit.locationIndex, force);
+  Vec3 hitPoint = hit.transform().localPosition;
+  for (size_t i = 1; i < walk.reached.size(); ++i)
+    pushForHit(cellAt(walk.reached[i].cell), hitPoint, walk.reached[i].force);
+  counterHitFBS = walk.stoppedAt;
 }
 
 void MatrixCore::pushForHit(Box& cell, Vec3 hitPoint, float force) {
   Ball& ball = *cell.ballAttached;
-  mark(cell);
   ball.newBallPos = hitPoint;
   ball.forceHit = force;
   stopSequence(ball.hitSequence);
@@ -511,52 +438,29 @@ void MatrixCore::pushForHit(Box& cell, Vec3 hitPoint, float force) {
 // ---------------------------------------------------------------- floating clusters
 
 int32_t MatrixCore::findAllNotAloneBall() {
-  counterFindNotAlloneBall = 0;
   notAloneBallList.clear();
-  anchoredCells_.clear();
   listBallTypePossible.clear();
-  clearMarks();
-  if (!classicMode()) {
-    if (parentDragon && parentDragon->ballAttached) addAnchored(*parentDragon);
-  } else if (!boxMatrix.empty()) {
-    for (const Ref<Box>& cell : boxMatrix.front())
-      if (cell && cell->ballAttached) addAnchored(*cell);
-  }
-  if (!anchoredCells_.empty()) aloneFuction_FindBallNearBall(*anchoredCells_.front());
+  counterFindNotAlloneBall = 0;
+  if (!grid_) return 0;
+  std::optional<Vec2i> dragon;
+  if (parentDragon) dragon = parentDragon->locationIndex;
+  std::vector<Vec2i> linked = grid_->linkedTo(grid_->anchors(dragon));
+  for (Vec2i cell : linked) notAloneBallList.push_back(cellAt(cell).ballAttached);
+  counterFindNotAlloneBall = static_cast<int32_t>(linked.size());
+  listBallTypePossible = grid_->coloursIn(linked);
 
   int32_t count = 0;
-  for (const auto& row : boxMatrix)
-    for (const Ref<Box>& ref : row) {
-      Box* cell = ref.get();
-      if (!cell || !cell->ballAttached || marked(*cell)) continue;
-      cell->ballAttached->setFalling();
-      count += 1;
-    }
+  for (Vec2i cell : grid_->ballsOutside(linked)) {
+    Ball* ball = cellAt(cell).ballAttached.get();
+    if (!ball) continue;
+    ball->setFalling();
+    count += 1;
+  }
   calcuNewPosMatrix();
   if (!classicMode() && notAloneBallList.size() <= 1) freeDadDragon();
   if (count > 0) events.dropped.emit(count);
   checkGameOver();
   return count;
-}
-
-void MatrixCore::addAnchored(Box& cell) {
-  mark(cell);
-  notAloneBallList.push_back(cell.ballAttached);
-  anchoredCells_.push_back(&cell);
-  noteColour(listBallTypePossible, cell.ballAttached->ballType);
-}
-
-// Breadth first from every anchor at once (they head the list), through balls of any kind.
-void MatrixCore::aloneFuction_FindBallNearBall(Box& boxStart) {
-  Box* current = &boxStart;
-  while (true) {
-    forEachNeighbour(*current, [&](Box& cell) {
-      if (cell.ballAttached && !marked(cell)) addAnchored(cell);
-    });
-    counterFindNotAlloneBall += 1;
-    if (counterFindNotAlloneBall >= static_cast<int32_t>(anchoredCells_.size())) return;
-    current = anchoredCells_[static_cast<size_t>(counterFindNotAlloneBall)];
-  }
 }
 
 void MatrixCore::setFallingAllBall() {
@@ -577,11 +481,7 @@ void MatrixCore::freeDadDragon() {
 void MatrixCore::checkGameOver() { events.targetsChecked.emit(targetHeld()); }
 
 bool MatrixCore::targetHeld() const {
-  int32_t target = classicMode() ? KIND_BABY_DRAGON : KIND_DAD_DRAGON;
-  for (const auto& row : boxMatrix)
-    for (const Ref<Box>& cell : row)
-      if (cell && cell->ballAttached && cell->ballAttached->ballType == target) return true;
-  return false;
+  return grid_ && grid_->holdsKind(classicMode() ? KIND_BABY_DRAGON : KIND_DAD_DRAGON);
 }
 
 void MatrixCore::endShot() {

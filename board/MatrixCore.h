@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/BoardEvents.h"
+#include "board/HexGrid.h"
 #include "board/LevelFile.h"
 #include "board/ShotLock.h"
 #include "platform/core/Component.h"
@@ -85,6 +87,14 @@ class MatrixCore : public Component {
   void CheckBallsBorderCross();
   /// Whether one of the six cells around this one holds a ball.
   bool touchesBall(const Box& box) const;
+  /// Rests the ball in the cell (nullptr empties it): the one way a cell's ball changes,
+  /// so the grid always holds what the cells hold.
+  void attach(Box& cell, Ball* ball);
+  /// Empties the cell.
+  void detach(Box& cell) { attach(cell, nullptr); }
+  /// The cell nearest a world point (centre to centre, at most `reach` world units) that
+  /// `fits`; of two as near, the one built first. nullptr when none does.
+  Box* nearestCell(Vec2 world, float reach, const std::function<bool(const Box&)>& fits) const;
 
   /// File number of the last load attempt, 0 before one.
   int32_t loadedFileNumber() const { return loadedFile_; }
@@ -107,39 +117,31 @@ class MatrixCore : public Component {
   bool startsBelowBottomBorder(int row, bool round) const;
   /// The grid a level of the mode is built on (round mode widens and shortens it).
   GridSize gridSize(bool round) const;
-  /// Container-local height of a grid row.
-  float rowLocalY(int row, bool round) const;
+  /// The empty grid a level of the mode is laid out on.
+  HexGrid layout(bool round) const;
   void initMatrixs(const CellTable& table);
   bool targetHeld() const;
   void calStartMap();
   void calcuNewPosMatrix();
+  Box& cellAt(Vec2i cell) const;
   void startDestroyNormalColorBall(Box& box);
-  void findAllAroundSameColor(Box& boxStart);
   void startDestroyLighning(Box& box);
   void startDestroyBoom(Box& box);
+  void listForClear(const std::vector<HexGrid::ClearEntry>& entries);
   void listForClear(Box* cell, int32_t wave);
   void startBouncing(Box& box);
-  void PlayHitAnim(Vec3 newBallPos, Ball& ball, float force);
+  void PlayHitAnim(Box& hit, float force);
   void pushForHit(Box& cell, Vec3 hitPoint, float force);
   LockLevelRounded* roundLock() const;
   Sequence startExploseBall(Ref<Ball> ball, float timeDelay);
-  void aloneFuction_FindBallNearBall(Box& boxStart);
   void freeDadDragon();
-  void addAnchored(Box& cell);
-  template <class F>
-  void forEachNeighbour(const Box& box, F&& f) const;
-  void clearMarks();
-  bool marked(const Box& box) const;
-  void mark(const Box& box);
   float findLastPostForBall() const;
   int32_t cellCode(const CellTable& table, int row, int column, bool round) const;
   void placeBall(const Ref<Box>& cell, int32_t code);
 
   int32_t loadedFile_ = 0;
-  // Cells already listed by the running search (row-major), and the cells of
-  // notAloneBallList in the same order.
-  std::vector<uint8_t> marks_;
-  std::vector<Box*> anchoredCells_;
+  // The kinds in the cells, for the searches; built with the cells.
+  std::optional<HexGrid> grid_;
   std::string loadFailure_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/AutoDestroy.h"
 #include "board/BabyDragon.h"
+#include "board/BallKind.h"
 #include "board/BotBorder.h"
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
@@ -156,9 +157,11 @@ void addBoardTemplates(Engine& e, StaticSpriteGame& registry) {
   registry.explodePrefab = explosionTemplate(e);
   registry.tailOb = trailTemplate(e);
   registry.lightningPrefab = lightningTemplate(e);
-  if (registry.ballPrefabs.size() > 6) {
-    registry.ballPrefabs[5] = dragonBall(registry.ballPrefabs[5], 5, babyDragonAnimations(e.renderer()));
-    registry.ballPrefabs[6] = dragonBall(registry.ballPrefabs[6], 6, dadDragonAnimations(e.renderer()));
+  if (registry.ballPrefabs.size() > KIND_DAD_DRAGON) {
+    ObjectTemplate& baby = registry.ballPrefabs[KIND_BABY_DRAGON];
+    ObjectTemplate& dad = registry.ballPrefabs[KIND_DAD_DRAGON];
+    baby = dragonBall(baby, KIND_BABY_DRAGON, babyDragonAnimations(e.renderer()));
+    dad = dragonBall(dad, KIND_DAD_DRAGON, dadDragonAnimations(e.renderer()));
   }
 }
 

@@ -17,13 +17,8 @@ void definePhysicsLayers(Engine& e) {
   Physics& p = e.physics();
   int fired = p.layer("FiredBall");
   int falling = p.layer("FallingBall");
-  int border = p.layer("Border");
   int top = p.layer("TopMatrix");
-  int bottom = p.layer("BottomBorder");
-  int cells = p.layer("Cells");
   int resting = p.layer("Default");
-  // Cells are found by queries only; they touch nothing.
-  for (int other : {fired, falling, border, top, bottom, cells, resting}) p.setLayersCollide(cells, other, false);
   // The gun's balls and a shot in flight never meet.
   p.setLayersCollide(fired, fired, false);
   // Cut-loose balls fall through the grid and the top border, but bounce off the walls.

@@ -42,7 +42,6 @@ inline constexpr float kAimDotSize = 0.3f;
 
 // Balls and cells.
 inline constexpr float kBallSize = 0.98f;
-inline constexpr float kCellColliderRadius = 0.49f;
 inline constexpr Vec2 kBallBoxColliderSize{0.86f, 0.86f};
 inline constexpr float kBallCircleColliderRadius = 0.42f;
 inline constexpr float kBallMass = 1.0f;

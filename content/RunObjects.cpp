@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 #include "board/Ball.h"
+#include "board/BallKind.h"
 #include "board/Box.h"
 #include "board/StaticSpriteGame.h"
 #include "content/AdsContent.h"
@@ -27,15 +28,15 @@ constexpr int kBallPixels = 128;
 
 Image ballImage(int kind) {
   switch (kind) {
-    case 5: return drawDragonBall(kBallPixels);
-    case 6: return drawDadDragon(kBallPixels * 2);
-    case 7: return drawBlocker(kBallPixels);
+    case KIND_BABY_DRAGON: return drawDragonBall(kBallPixels);
+    case KIND_DAD_DRAGON: return drawDadDragon(kBallPixels * 2);
+    case KIND_BLOCKER: return drawBlocker(kBallPixels);
     default: return drawColourBall(kind, kBallPixels);
   }
 }
 
 ObjectTemplate ballTemplate(Engine& e, int kind) {
-  float size = kind == 6 ? layout::kBallSize * layout::kDadDragonScale : layout::kBallSize;
+  float size = kind == KIND_DAD_DRAGON ? layout::kBallSize * layout::kDadDragonScale : layout::kBallSize;
   Sprite sprite = e.renderer().makeSprite(ballImage(kind), {size, size});
   return ObjectTemplate("Ball" + std::to_string(kind), [sprite, kind](Engine& en) {
     GameObject* o = en.createObject("Ball" + std::to_string(kind));
@@ -43,9 +44,11 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
     o->layer = en.physics().layer("Default");
     auto* r = o->addComponent<SpriteRenderer>();
     r->sprite = sprite;
-    r->sortingLayer = kind >= 5 && kind <= 6 ? "Dragon" : "Ball";
+    r->sortingLayer = kind == KIND_BABY_DRAGON || kind == KIND_DAD_DRAGON ? "Dragon" : "Ball";
     auto* body = o->addComponent<RigidBody>();
     body->setMass(layout::kBallMass);
+    // A ball starts at rest, so its shapes join the physics only when something moves near.
+    body->setBodyType(BodyType::Static);
     auto* box = o->addComponent<BoxCollider>();
     box->setSize(layout::kBallBoxColliderSize);
     auto* circle = o->addComponent<CircleCollider>();
@@ -59,14 +62,11 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
   });
 }
 
+// A cell is found through the board's grid, so it needs no collider.
 ObjectTemplate cellTemplate() {
   return ObjectTemplate("Box", [](Engine& en) {
     GameObject* o = en.createObject("Box");
     o->tag = "Box";
-    o->layer = en.physics().layer("Cells");
-    auto* c = o->addComponent<CircleCollider>();
-    c->setRadius(layout::kCellColliderRadius);
-    c->setTrigger(true);
     o->addComponent<Box>();
     return o;
   });
@@ -77,7 +77,7 @@ ObjectTemplate cellTemplate() {
 GameObject* buildStaticSpriteGame(Engine& e) {
   GameObject* o = e.createObject("StaticSpriteGame");
   auto* registry = o->addComponent<StaticSpriteGame>();
-  for (int kind = 0; kind <= 7; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
+  for (int kind = KIND_COLOUR_FIRST; kind <= KIND_BLOCKER; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
   addSpecialBallTemplates(e, *registry);
   registry->boxPrefab = cellTemplate();
   addDragonCopies(e, *registry);

@@ -28,6 +28,9 @@ constexpr int kPositionIterations = 3;
 constexpr float kRestitutionThreshold = 0.5f;
 // Box2D needs shapes of some size; a zero-sized collider still touches as a dot.
 constexpr float kMinExtent = 0.001f;
+// How far beyond its shapes a moving body may touch something within one step, world
+// units: Box2D's cap on a step's travel and its margin around every shape.
+constexpr float kStepReach = b2_maxTranslation + b2_aabbExtension;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -96,7 +99,8 @@ Pose worldPose(const GameObject& o) {
 
 namespace detail {
 
-/// The Box2D body of one object with its fixtures.
+/// The Box2D body of one object with its fixtures. A static body's colliders have no
+/// fixture (nullptr) while no moving body can reach them.
 struct BodyRecord {
   GameObject* object = nullptr;
   b2Body* body = nullptr;
@@ -145,21 +149,33 @@ bool writeBox(b2PolygonShape& s, const Collider& c, Vec2 scale) {
   return true;
 }
 
-IndexedShape indexedShape(const b2Fixture& f, Collider* c) {
-  const b2Transform& xf = f.GetBody()->GetTransform();
+// A collider's shape as its fixture holds it, scaled by its object's world scale.
+struct ScaledShape {
+  b2CircleShape circle;
+  b2PolygonShape box;
+  bool isCircle = true;
+
+  ScaledShape(const Collider& c, Vec2 scale) : isCircle(c.shape().circle) {
+    if (isCircle) writeCircle(circle, c, scale);
+    else writeBox(box, c, scale);
+  }
+  const b2Shape& shape() const { return isCircle ? static_cast<const b2Shape&>(circle) : box; }
+};
+
+IndexedShape indexedShape(const b2Shape& shape, const b2Transform& xf, Collider* c) {
   IndexedShape s;
   s.collider = c;
   s.object = c->gameObject();
   s.order = c->id();
-  if (f.GetType() == b2Shape::e_circle) {
-    auto& circle = static_cast<const b2CircleShape&>(*f.GetShape());
+  if (shape.GetType() == b2Shape::e_circle) {
+    auto& circle = static_cast<const b2CircleShape&>(shape);
     s.centre = fromB2(b2Mul(xf, circle.m_p));
     s.radius = circle.m_radius;
     s.lo = s.centre - Vec2{s.radius, s.radius};
     s.hi = s.centre + Vec2{s.radius, s.radius};
     return s;
   }
-  auto& box = static_cast<const b2PolygonShape&>(*f.GetShape());
+  auto& box = static_cast<const b2PolygonShape&>(shape);
   s.box = true;
   s.centre = fromB2(b2Mul(xf, box.m_centroid));
   s.axis = {xf.q.c, xf.q.s};
@@ -289,7 +305,20 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   std::vector<ContactEvent> events, dispatching;
   bool posesDirty = false;
   bool indexStale = true;
+  bool movingStale = false;  // only shapes of moving bodies moved
   PhysicsWorldIndex index;
+  // Where a moving body may touch something within the coming step.
+  struct Reach {
+    const BodyRecord* mover;
+    Vec2 lo, hi;
+  };
+  // The moving bodies whose colliders may meet the same layers: a falling cluster never
+  // looks at the resting balls it falls through.
+  struct ReachGroup {
+    uint32_t layers;
+    std::vector<Reach> reaches;
+  };
+  std::vector<ReachGroup> reachGroups;
   // Parents seen during one pose sync: the cells and balls of a board share one.
   static constexpr size_t kMaxParentFrames = 32;
   std::vector<std::pair<const GameObject*, Frame>> parentFrames;
@@ -375,7 +404,11 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   void configureBody(BodyRecord& r) {
     b2Body* b = r.body;
     b2BodyType type = r.rigid ? toB2(r.rigid->bodyType()) : b2_staticBody;
-    if (b->GetType() != type) b->SetType(type);
+    if (b->GetType() != type) {
+      b->SetType(type);
+      indexStale = true;  // its shapes change lists
+    }
+    if (type != b2_staticBody) enterWorld(r);
     b->SetGravityScale(r.rigid ? r.rigid->gravityScale() : 1.0f);
     b->SetBullet(r.rigid && r.rigid->bullet());
     applyMass(r);
@@ -394,21 +427,107 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   // ------------------------------------------------------------ fixtures
 
   b2Fixture* createFixture(BodyRecord& r, Collider& c) {
-    b2CircleShape circle;
-    b2PolygonShape box;
-    bool isCircle = c.shape().circle;
-    if (isCircle) writeCircle(circle, c, r.synced.scale);
-    else writeBox(box, c, r.synced.scale);
+    ScaledShape scaled(c, r.synced.scale);
     b2FixtureDef def;
-    def.shape = isCircle ? static_cast<b2Shape*>(&circle) : &box;
+    def.shape = &scaled.shape();
     def.isSensor = c.isTrigger();
     def.friction = c.material().friction;
     def.restitution = c.material().bounciness;
     def.restitutionThreshold = kRestitutionThreshold;
     def.density = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    indexStale = true;
     return r.body->CreateFixture(&def);
+  }
+
+  // ------------------------------------------------------------ in and out of Box2D
+
+  // Box2D moves every fixture of a moved body, one broad-phase proxy each, so a board of
+  // resting shapes under a turning parent would cost hundreds of proxy moves a step.
+  // Static shapes therefore join the Box2D world only while a moving body could touch
+  // them within the coming step, and leave it when none can: each contact begins in the
+  // step it would have begun in had they always been there, and queries see them either way.
+  void enterWorld(BodyRecord& r) {
+    for (auto& [c, f] : r.fixtures)
+      if (!f) f = createFixture(r, *c);
+  }
+
+  void leaveWorld(BodyRecord& r) {
+    for (auto& [c, f] : r.fixtures)
+      if (f) {
+        r.body->DestroyFixture(f);
+        f = nullptr;
+      }
+  }
+
+  void settle() {
+    for (ReachGroup& g : reachGroups) g.reaches.clear();
+    for (auto& r : records)
+      if (r->body->GetType() == b2_dynamicBody && !r->fixtures.empty()) groupFor(layersMet(*r)).push_back(reachOf(*r));
+    for (auto& rp : records) {
+      BodyRecord& r = *rp;
+      if (r.body->GetType() != b2_staticBody) continue;
+      if (reachable(r)) enterWorld(r);
+      else leaveWorld(r);
+    }
+  }
+
+  Reach reachOf(const BodyRecord& mover) const {
+    b2AABB box = mover.fixtures.front().second->GetAABB(0);
+    for (auto& [c, f] : mover.fixtures) box.Combine(f->GetAABB(0));
+    Vec2 step{kStepReach, kStepReach};
+    return {&mover, fromB2(box.lowerBound) - step, fromB2(box.upperBound) + step};
+  }
+
+  std::vector<Reach>& groupFor(uint32_t layers) {
+    for (ReachGroup& g : reachGroups)
+      if (g.layers == layers) return g.reaches;
+    reachGroups.push_back({layers, {}});
+    return reachGroups.back().reaches;
+  }
+
+  // The layers one of the body's colliders may touch.
+  uint32_t layersMet(const BodyRecord& r) const {
+    uint32_t layers = 0;
+    for (auto& [c, f] : r.fixtures) layers |= collides[validLayer(c->gameObject()->layer)] & c->contactLayers();
+    return layers;
+  }
+
+  bool reachable(const BodyRecord& r) const {
+    if (r.fixtures.empty()) return false;
+    uint32_t layer = layerBit(r.object->layer);
+    Vec2 at = fromB2(r.body->GetPosition());
+    float extent = -1;
+    for (const ReachGroup& g : reachGroups) {
+      if (!(g.layers & layer)) continue;
+      for (const Reach& reach : g.reaches) {
+        if (extent < 0) extent = extentOf(r);
+        bool near = at.x + extent >= reach.lo.x && at.x - extent <= reach.hi.x &&
+                    at.y + extent >= reach.lo.y && at.y - extent <= reach.hi.y;
+        if (near && canMeet(*reach.mover, r)) return true;
+      }
+    }
+    return false;
+  }
+
+  bool canMeet(const BodyRecord& a, const BodyRecord& b) const {
+    for (auto& [ca, fa] : a.fixtures)
+      for (auto& [cb, fb] : b.fixtures)
+        if (meet(*ca, *cb)) return true;
+    return false;
+  }
+
+  // How far the record's shapes reach from its body's origin, world units.
+  static float extentOf(const BodyRecord& r) {
+    Vec2 scale{std::abs(r.synced.scale.x), std::abs(r.synced.scale.y)};
+    float extent = 0;
+    for (auto& [c, f] : r.fixtures) {
+      Collider::Shape shape = c->shape();
+      Vec2 offset{c->offset().x * scale.x, c->offset().y * scale.y};
+      float size = shape.circle ? std::abs(shape.radius) * std::max(scale.x, scale.y)
+                                : Vec2{shape.size.x * scale.x, shape.size.y * scale.y}.length() * 0.5f + b2_polygonRadius;
+      extent = std::max(extent, offset.length() + std::max(size, kMinExtent));
+    }
+    return extent;
   }
 
   // Updates a fixture in place so contacts that go on touching do not begin again.
@@ -434,7 +553,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   }
 
   void refilter(BodyRecord& r) {
-    for (auto& [c, f] : r.fixtures) f->Refilter();
+    for (auto& [c, f] : r.fixtures)
+      if (f) f->Refilter();
   }
 
   // ------------------------------------------------------------ poses
@@ -459,12 +579,15 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
       if (!samePlace(p, r.synced)) {
         r.body->SetTransform(toB2(p.pos), p.rot * kDeg2Rad);
         r.bodyPos = r.body->GetPosition();
-        indexStale = true;
+        (moving(r) ? movingStale : indexStale) = true;
       }
       bool rescaled = p.scale != r.synced.scale;
       r.synced = p;
-      if (rescaled)
-        for (auto& [c, f] : r.fixtures) configureFixture(r, *c, *f);
+      if (rescaled) {
+        for (auto& [c, f] : r.fixtures)
+          if (f) configureFixture(r, *c, *f);
+        indexStale = true;
+      }
       if (r.object->layer != r.layer) {
         r.layer = r.object->layer;
         refilter(r);
@@ -484,19 +607,37 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
       moved = true;
     }
     // Objects under a moved body have moved too.
-    if (moved) posesDirty = indexStale = true;
+    if (moved) posesDirty = movingStale = true;
   }
+
+  static bool moving(const BodyRecord& r) { return r.body->GetType() != b2_staticBody; }
 
   // ------------------------------------------------------------ queries
 
   void prepareQuery() {
     if (posesDirty) syncPoses();
-    if (!indexStale) return;
-    indexStale = false;
-    index.clear();
+    if (indexStale) {
+      index.clear();
+      for (auto& r : records)
+        if (!moving(*r))
+          for (auto& [c, f] : r->fixtures) index.add(shapeOf(*r, c, f));
+      index.build();
+    } else if (movingStale) {
+      index.clearMoving();
+    } else {
+      return;
+    }
     for (auto& r : records)
-      for (auto& [c, f] : r->fixtures) index.add(indexedShape(*f, c));
-    index.build();
+      if (moving(*r))
+        for (auto& [c, f] : r->fixtures) index.addMoving(shapeOf(*r, c, f));
+    indexStale = movingStale = false;
+  }
+
+  // A collider outside Box2D has the shape its fixture would have.
+  static IndexedShape shapeOf(const BodyRecord& r, Collider* c, const b2Fixture* f) {
+    const b2Transform& xf = r.body->GetTransform();
+    if (f) return indexedShape(*f->GetShape(), xf, c);
+    return indexedShape(ScaledShape(*c, r.synced.scale).shape(), xf, c);
   }
 
   // Nearest first, ties by creation order.
@@ -643,6 +784,8 @@ std::vector<RaycastHit> Physics::segmentCastAll(Vec2 from, Vec2 to, uint32_t mas
   float length = distance(from, to);
   if (!(length > 0)) return {};  // Box2D refuses an empty segment
   w.prepareQuery();
+  // Box2D casts the ray: every static shape joins it until the next step.
+  for (auto& r : w.records) w.enterWorld(*r);
   w.found.clear();
   w.rayHits.clear();
   w.rayMask = mask;
@@ -665,6 +808,7 @@ std::optional<CircleCastHit> Physics::circleCast(const CircleCollider& mover, Ve
 void Physics::step(float dt) {
   Impl& w = *impl_;
   w.syncPoses();
+  w.settle();
   w.events.clear();
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
   w.writeBack();
@@ -698,6 +842,13 @@ void Physics::dispatchTap(Vec2 world) {
 }
 
 void Physics::transformsMayHaveMoved() { impl_->posesDirty = true; }
+
+size_t Physics::collidersInWorld() const {
+  size_t n = 0;
+  for (auto& r : impl_->records)
+    for (auto& [c, f] : r->fixtures) n += f ? 1 : 0;
+  return n;
+}
 
 // ---------------------------------------------------------------- bodies
 
@@ -744,8 +895,11 @@ void Physics::addForce(RigidBody& body, Vec2 force, ForceMode mode) {
 
 void Physics::attach(Collider& collider) {
   BodyRecord& r = impl_->recordFor(*collider.gameObject());
-  r.fixtures.emplace_back(&collider, impl_->createFixture(r, collider));
+  // A static body's new collider joins Box2D at the next step if a moving body is near.
+  bool inWorld = r.body->GetType() != b2_staticBody;
+  r.fixtures.emplace_back(&collider, inWorld ? impl_->createFixture(r, collider) : nullptr);
   collider.record_ = &r;
+  impl_->indexStale = true;
   impl_->applyMass(r);
 }
 
@@ -754,7 +908,7 @@ void Physics::detach(Collider& collider) {
   collider.record_ = nullptr;
   b2Fixture* f = r.fixtureOf(collider);
   std::erase_if(r.fixtures, [&](const auto& e) { return e.first == &collider; });
-  r.body->DestroyFixture(f);
+  if (f) r.body->DestroyFixture(f);
   impl_->indexStale = true;
   impl_->applyMass(r);
   impl_->releaseIfEmpty(r);
@@ -762,10 +916,12 @@ void Physics::detach(Collider& collider) {
 
 void Physics::colliderChanged(Collider& collider) {
   BodyRecord& r = *collider.record_;
-  b2Fixture& f = *r.fixtureOf(collider);
-  impl_->configureFixture(r, collider, f);
+  impl_->indexStale = true;
+  b2Fixture* f = r.fixtureOf(collider);
+  if (!f) return;
+  impl_->configureFixture(r, collider, *f);
   // Its contact layers may have changed.
-  f.Refilter();
+  f->Refilter();
 }
 
 }  // namespace bh

@@ -47,6 +47,11 @@ struct CircleCastHit {
 /// between the phases of a frame, and the physics world itself after each contact
 /// handler), so a query sees every move made before the current phase or handler.
 /// Objects that are being destroyed this frame take no part in queries, contacts or taps.
+///
+/// A static collider is simulated only while a dynamic body it may touch could reach it
+/// within the coming step; the rest cost nothing when their parent scrolls or turns. This
+/// changes no contact (each begins in the step it would have) and no query (queries see
+/// every collider).
 class Physics {
  public:
   explicit Physics(Engine& engine);
@@ -93,6 +98,8 @@ class Physics {
   void dispatchTap(Vec2 world);
   /// Transforms may have changed: the next query re-reads the poses first.
   void transformsMayHaveMoved();
+  /// How many colliders the simulation holds now.
+  size_t collidersInWorld() const;
 
   // Used by RigidBody and Collider.
   void attach(RigidBody& body);

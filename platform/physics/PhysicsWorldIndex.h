@@ -43,13 +43,19 @@ struct IndexedShape {
 /// poses change, so the many small circle queries of a board pass read a few short runs
 /// of memory each and allocate nothing. A small shape sits in the cell of its centre
 /// only and a query widens its box by the largest small shape's reach; the few large
-/// shapes (walls) are looked at by every query.
+/// shapes (walls) are looked at by every query. The few shapes of moving bodies are
+/// kept apart, in a list every query reads, so a flying ball does not rebuild the grid.
 class PhysicsWorldIndex {
  public:
-  void clear() { added_.clear(); }
+  void clear() {
+    added_.clear();
+    moving_.clear();
+  }
   void add(const IndexedShape& shape) { added_.push_back(shape); }
   /// Sorts the shapes added since clear into the grid.
   void build();
+  void clearMoving() { moving_.clear(); }
+  void addMoving(const IndexedShape& shape) { moving_.push_back(shape); }
 
   /// Calls f once for every shape whose bounding box meets the box [lo, hi].
   template <class F>
@@ -58,6 +64,7 @@ class PhysicsWorldIndex {
       if (s.lo.x <= hi.x && lo.x <= s.hi.x && s.lo.y <= hi.y && lo.y <= s.hi.y) f(s);
     };
     for (const IndexedShape& s : large_) visit(s);
+    for (const IndexedShape& s : moving_) visit(s);
     if (shapes_.empty()) return;
     int x0 = column(lo.x - reach_), x1 = column(hi.x + reach_);
     int y0 = row(lo.y - reach_), y1 = row(hi.y + reach_);
@@ -80,7 +87,7 @@ class PhysicsWorldIndex {
   static bool small(const IndexedShape& s);
   void placeGrid(Vec2 lo, Vec2 hi, size_t count);
 
-  std::vector<IndexedShape> added_, shapes_, large_;  // shapes_ in cell order
+  std::vector<IndexedShape> added_, shapes_, large_, moving_;  // shapes_ in cell order
   std::vector<uint32_t> starts_;  // cell i holds shapes_[starts_[i] .. starts_[i + 1])
   std::vector<uint32_t> cells_;  // cell of each added shape, or a mark for a large one
   std::vector<uint32_t> cursors_;

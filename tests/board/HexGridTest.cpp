@@ -120,24 +120,29 @@ TEST(HexGrid, placesCellsWhereTheBoardBuildsThem) {
   }
 }
 
-TEST(HexGrid, everyCellIsTheNearestToItsOwnCentreAndPointsOffTheGridKeepToItsEdge) {
-  for (bh::GAME_MODE mode : {GAME_CLASSIC, GAME_ROUND}) {
-    HexGrid grid(mode == GAME_ROUND ? 36 : 60, mode == GAME_ROUND ? 21 : 11, mode, kSpacing);
-    for (int r = 0; r < grid.rows(); ++r)
-      for (int c = 0; c < grid.columns(); ++c) {
-        Vec2 centre = grid.localPosition({r, c});
-        EXPECT_EQ(grid.nearestCell(centre), (Vec2i{r, c})) << mode;
-        // Just inside the cell towards its lower right: still the same cell.
-        EXPECT_EQ(grid.nearestCell(centre + Vec2{0.3f, -0.3f}), (Vec2i{r, c})) << mode;
-      }
-  }
-  HexGrid classic(60, 11, GAME_CLASSIC, kSpacing);
-  Vec2 topLeft = classic.localPosition({0, 0});
-  EXPECT_EQ(classic.nearestCell(topLeft + Vec2{-0.2f, 30}), (Vec2i{0, 0}));
-  EXPECT_EQ(classic.nearestCell(classic.localPosition({59, 5}) + Vec2{0.1f, -30}), (Vec2i{59, 5}));
-  EXPECT_EQ(classic.nearestCell(classic.localPosition({41, 10}) + Vec2{20, 0}), (Vec2i{41, 10}));
-  // Odd rows start half a ball in, so far to the left the even rows beside one are nearer.
-  EXPECT_EQ(classic.nearestCell(classic.localPosition({41, 0}) + Vec2{-20, 0.1f}), (Vec2i{40, 0}));
+TEST(HexGrid, cellsWithinARadiusAreListedRowByRowAndStopAtTheEdges) {
+  HexGrid grid(60, 11, GAME_CLASSIC, kSpacing);
+  struct Case {
+    Vec2 at;
+    float radius;
+    Cells expected;
+  } cases[] = {
+      // A ball's diameter and a little more: the cell and its six neighbours.
+      {grid.localPosition({5, 4}), 1.0f, {{4, 4}, {4, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 4}, {6, 5}}},
+      {grid.localPosition({4, 4}), 1.0f, {{3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4}}},
+      {grid.localPosition({0, 0}), 1.0f, {{0, 0}, {0, 1}, {1, 0}}},
+      {grid.localPosition({59, 10}), 0.5f, {{59, 10}}},
+      // Between two cells of a row, just short of both centres.
+      {(grid.localPosition({2, 2}) + grid.localPosition({2, 3})) * 0.5f, 0.48f, {}},
+      {grid.localPosition({0, 0}) + Vec2{-30, 0}, 5, {}},
+      {grid.localPosition({0, 0}) + Vec2{0, 30}, 5, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(grid.cellsWithin(c.at, c.radius), c.expected) << c.at.x << ", " << c.at.y;
+  // Far and wide: every cell, in the order they were built.
+  Cells all;
+  for (int r = 0; r < 60; ++r)
+    for (int col = 0; col < 11; ++col) all.push_back({r, col});
+  EXPECT_EQ(grid.cellsWithin(grid.localPosition({30, 5}), 100), all);
 }
 
 // ---------------------------------------------------------------- neighbours and rings

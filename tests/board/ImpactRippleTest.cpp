@@ -31,7 +31,7 @@ class Ripple : public playtest::Play {
     bh::Box& home = cell(row, col);
     ball->transform().localPosition = home.transform().localPosition;
     ball->boxPair = &home;
-    home.ballAttached = ball;
+    board()->attach(home, ball.get());
     return ball.get();
   }
   Vec3 home(const bh::Ball& b) { return b.boxPair->transform().localPosition; }

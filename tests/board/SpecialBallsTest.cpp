@@ -38,7 +38,7 @@ class Special : public playtest::Play {
     bh::Box& home = cell(row, col);
     ball->transform().localPosition = home.transform().localPosition;
     ball->boxPair = &home;
-    home.ballAttached = ball;
+    board()->attach(home, ball.get());
     return ball.get();
   }
   /// Game times at which the score changed, with the points gained.

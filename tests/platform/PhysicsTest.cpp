@@ -329,6 +329,31 @@ TEST_F(PhysicsFixture, queriesSeeTransformsMovedInEarlierPhases) {
   EXPECT_TRUE(heard("ball collision cell"));
 }
 
+TEST_F(PhysicsFixture, staticCollidersAreSimulatedOnlyWhileAMovingBodyCanReachThem) {
+  // A turned row of resting boxes, as on a board, and a shot 20 steps away from it.
+  GameObject* board = engine.createObject("board");
+  board->transform.localRotation = 90;
+  for (int i = 0; i < 40; ++i) box(object("box" + std::to_string(i), {static_cast<float>(i), 0}, board), {0.86f, 0.86f});
+  GameObject* ball = object("ball", {-20, 0});
+  RigidBody* rb = shot(ball, {50, 0});
+  stepPhysics(1);
+  EXPECT_EQ(physics.collidersInWorld(), 1u) << "only the shot";
+  EXPECT_EQ(physics.overlapCircle({10, 0}, 30).size(), 41u) << "queries see every collider";
+
+  // The shot's edge reaches the first box's skin (x -0.44) in step 20, from x -1 to 0.
+  for (int step = 2; step <= 20 && log.empty(); ++step) {
+    stepPhysics(1);
+    EXPECT_EQ(log.empty(), step < 20) << "step " << step;
+    EXPECT_LE(physics.collidersInWorld(), 5u) << "step " << step << ": the shot and the boxes near it";
+  }
+  EXPECT_TRUE(heard("ball collision box0"));
+  EXPECT_FALSE(heard("ball collision box1"));
+
+  rb->setBodyType(BodyType::Static);
+  stepPhysics(1);
+  EXPECT_EQ(physics.collidersInWorld(), 0u) << "nothing moves, nothing is simulated";
+}
+
 TEST_F(PhysicsFixture, dynamicBodyMovedInCodeIsTeleportedKeepingItsVelocity) {
   GameObject* ball = object("ball", {0, 0});
   RigidBody* rb = shot(ball, {1, 0});

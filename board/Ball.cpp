@@ -18,7 +18,6 @@
 #include "platform/Renderer.h"
 #include "platform/RigidBody.h"
 #include "platform/Services.h"
-#include "platform/SkeletonAnimation.h"
 
 namespace bh {
 
@@ -48,7 +47,6 @@ void Ball::awake() {
   isExploded = false;
   myBody = gameObject()->getComponent<RigidBody>();
   boxCollider = gameObject()->getComponent<BoxCollider>();
-  skeletonAnimation = gameObject()->getComponent<SkeletonAnimation>();
   circleCollider = specialType == SPECIAL_NONE
                        ? gameObject()->getComponent<CircleCollider>()
                        : gameObject()->getComponentInChildren<CircleCollider>(true);

@@ -152,7 +152,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
       cell->locationIndex = {j, i};
       int32_t code = cellCode(table, j, i, round);
       if (code == 0) continue;
-      placeBall(cell, code);
+      placeBall(cell, code, *sprites);
       ++built.ballsPlaced;
       if (isDragonCode(code)) ++built.dragons;
       if (at.y < lastY) lastY = at.y;
@@ -162,7 +162,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
   calStartMap();
 }
 
-void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
+void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code, const StaticSpriteGame& sprites) {
   BallKind kind = KIND_BLOCKER;
   if (code >= 1 && code <= 5) kind = static_cast<BallKind>(KIND_COLOUR_FIRST + code - 1);
   else if (code == 6) kind = static_cast<BallKind>(engine().random().range(KIND_COLOUR_FIRST, KIND_COLOUR_LAST + 1));
@@ -176,9 +176,8 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
     if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
   }
 
-  StaticSpriteGame* sprites = service<StaticSpriteGame>();
-  if (!sprites || kind >= static_cast<int32_t>(sprites->ballPrefabs.size())) return;
-  Ref<Ball> ball = engine().instantiate<Ball>(sprites->ballPrefabs[static_cast<size_t>(kind)],
+  if (kind >= static_cast<int32_t>(sprites.ballPrefabs.size())) return;
+  Ref<Ball> ball = engine().instantiate<Ball>(sprites.ballPrefabs[static_cast<size_t>(kind)],
                                               {0, 0, 0}, 0, container.get());
   if (!ball) return;
   ball->transform().localPosition = cell->transform().localPosition;

@@ -226,13 +226,26 @@ void MatrixCore::calcuNewPosMatrix() {
   currentMatrixState = MATRIX_UPDATE;
 }
 
+// The cells share one parent: its world pose is read once, not once a cell, and each
+// cell's height is composed from it as Transform composes it.
 float MatrixCore::findLastPostForBall() const {
   float lowest = 100;
   bool any = false;
+  const GameObject* framed = nullptr;
+  WorldPose frame;
   for (const auto& row : boxMatrix)
     for (const Ref<Box>& cell : row) {
       if (!cell || !cell->ballAttached) continue;
-      float y = cell->transform().position().y;
+      const Transform& t = cell->transform();
+      float y = t.localPosition.y;
+      if (const GameObject* parent = t.parent()) {
+        if (parent != framed) {
+          framed = parent;
+          frame = parent->transform.worldPose();
+        }
+        Vec2 scaled{t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y};
+        y = frame.position.y + rotate(scaled, frame.rotation).y;
+      }
       if (!any || y < lowest) lowest = y;
       any = true;
     }

@@ -1,13 +1,15 @@
 // Play on a full classic board: a frame while a shot flies (trail and aim dots running),
-// a frame while aiming (cast and dot layout every frame), every frame of play with the
-// worst of them, and the connectivity pass.
+// a frame while aiming (cast and dot layout every frame), every frame of play, the worst
+// frame of a stretch of play, and the connectivity pass.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "board/Ball.h"
 #include "board/MatrixCore.h"
@@ -71,6 +73,20 @@ struct FullBoard {
     engine().input().release(target);
     frame();
   }
+  // One frame of play, shot after shot towards alternating walls: press when the gun is
+  // ready, release in the next frame. Returns the frame's seconds.
+  double playFrame() {
+    bh::Vec2 target = screen({side * 5.0f, -4.0f});
+    if (pressed) {
+      engine().input().release(target);
+      pressed = false;
+      side = -side;
+    } else if (bh::service<bh::GameController>()->gun->readyToFire) {
+      engine().input().press(target);
+      pressed = true;
+    }
+    return timed([&] { frame(); });
+  }
   template <class F>
   double timed(F&& f) {
     auto t0 = std::chrono::steady_clock::now();
@@ -80,6 +96,7 @@ struct FullBoard {
 
   bh::sim::Simulator sim;
   float side = 1;
+  bool pressed = false;
 };
 
 void BM_FrameWithShotInFlightFullBoard(benchmark::State& state) {
@@ -94,23 +111,36 @@ void BM_FrameWithShotInFlightFullBoard(benchmark::State& state) {
 // board rising after them.
 void BM_PlayFramesFullBoard(benchmark::State& state) {
   FullBoard b;
-  double worst = 0;
-  bool pressed = false;
+  for (auto _ : state) state.SetIterationTime(b.playFrame());
+}
+
+// The same 30 s of play replayed from a fresh run each iteration. Every frame keeps its
+// quickest time over the replays, so a frame the machine interrupted does not pass for the
+// board's worst; worst_us is the slowest frame so kept, worst_frame its place in the play.
+void BM_WorstPlayFrameFullBoard(benchmark::State& state) {
+  constexpr size_t kFrames = 1800;
+  std::vector<double> quickest(kFrames, std::numeric_limits<double>::infinity());
+  std::vector<size_t> objectsSeen;
   for (auto _ : state) {
-    bh::Vec2 target = b.screen({b.side * 5.0f, -4.0f});
-    if (pressed) {
-      b.engine().input().release(target);
-      pressed = false;
-      b.side = -b.side;
-    } else if (bh::service<bh::GameController>()->gun->readyToFire) {
-      b.engine().input().press(target);
-      pressed = true;
+    state.PauseTiming();
+    FullBoard b;
+    state.ResumeTiming();
+    std::vector<size_t> objects;
+    double total = 0;
+    for (size_t i = 0; i < kFrames; ++i) {
+      double seconds = b.playFrame();
+      quickest[i] = std::min(quickest[i], seconds);
+      total += seconds;
+      objects.push_back(b.engine().objects().size());
     }
-    double seconds = b.timed([&] { b.frame(); });
-    worst = std::max(worst, seconds);
-    state.SetIterationTime(seconds);
+    // A replay that took another course would compare different frames.
+    if (!objectsSeen.empty() && objects != objectsSeen) state.SkipWithError("the replays differ");
+    objectsSeen = std::move(objects);
+    state.SetIterationTime(total / static_cast<double>(kFrames));
   }
-  state.counters["worst_us"] = worst * 1e6;
+  auto worst = std::max_element(quickest.begin(), quickest.end());
+  state.counters["worst_us"] = *worst * 1e6;
+  state.counters["worst_frame"] = static_cast<double>(worst - quickest.begin());
 }
 
 void BM_AimingFrameFullBoard(benchmark::State& state) {
@@ -142,5 +172,6 @@ void BM_ConnectivityPassFullBoard(benchmark::State& state) {
 
 BENCHMARK(BM_FrameWithShotInFlightFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFramesFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstPlayFrameFullBoard)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AimingFrameFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConnectivityPassFullBoard)->Unit(benchmark::kMicrosecond);

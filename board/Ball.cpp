@@ -10,7 +10,6 @@
 #include "board/StaticSpriteGame.h"
 #include "board/TailOb.h"
 #include "level/GameController.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
@@ -48,7 +47,6 @@ void Ball::awake() {
   isExploded = false;
   myBody = gameObject()->getComponent<RigidBody>();
   boxCollider = gameObject()->getComponent<BoxCollider>();
-  skeletonAnimation = gameObject()->getComponent<SkeletonAnimation>();
   circleCollider = specialType == SPECIAL_NONE
                        ? gameObject()->getComponent<CircleCollider>()
                        : gameObject()->getComponentInChildren<CircleCollider>(true);

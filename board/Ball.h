@@ -13,7 +13,6 @@ class BoxCollider;
 class CircleCollider;
 class Collider;
 class RigidBody;
-class SkeletonAnimation;
 
 enum Ball_STATE : int32_t { BALL_NORMAL = 0, BALL_FALLING = 1, BALL_DESTROY = 2 };
 enum SPECIALBALL_TYPE : int32_t {
@@ -34,7 +33,6 @@ class Ball : public Component {
   RigidBody* myBody = nullptr;
   BoxCollider* boxCollider = nullptr;
   CircleCollider* circleCollider = nullptr;
-  SkeletonAnimation* skeletonAnimation = nullptr;
   Ref<Box> boxPair;
   bool isExploded = false;
   Vec3 lastStandPos;

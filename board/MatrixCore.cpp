@@ -152,7 +152,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
       cell->locationIndex = {j, i};
       int32_t code = cellCode(table, j, i, round);
       if (code == 0) continue;
-      placeBall(cell, code);
+      placeBall(cell, code, *sprites);
       ++built.ballsPlaced;
       if (isDragonCode(code)) ++built.dragons;
       if (at.y < lastY) lastY = at.y;
@@ -162,7 +162,7 @@ void MatrixCore::initMatrixs(const CellTable& table) {
   calStartMap();
 }
 
-void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
+void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code, const StaticSpriteGame& sprites) {
   BallKind kind = KIND_BLOCKER;
   if (code >= 1 && code <= 5) kind = static_cast<BallKind>(KIND_COLOUR_FIRST + code - 1);
   else if (code == 6) kind = static_cast<BallKind>(engine().random().range(KIND_COLOUR_FIRST, KIND_COLOUR_LAST + 1));
@@ -176,9 +176,8 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code) {
     if (LockLevelRounded* lock = roundLock()) lock->chicken = cell->gameObject();
   }
 
-  StaticSpriteGame* sprites = service<StaticSpriteGame>();
-  if (!sprites || kind >= static_cast<int32_t>(sprites->ballPrefabs.size())) return;
-  Ref<Ball> ball = engine().instantiate<Ball>(sprites->ballPrefabs[static_cast<size_t>(kind)],
+  if (kind >= static_cast<int32_t>(sprites.ballPrefabs.size())) return;
+  Ref<Ball> ball = engine().instantiate<Ball>(sprites.ballPrefabs[static_cast<size_t>(kind)],
                                               {0, 0, 0}, 0, container.get());
   if (!ball) return;
   ball->transform().localPosition = cell->transform().localPosition;
@@ -227,13 +226,26 @@ void MatrixCore::calcuNewPosMatrix() {
   currentMatrixState = MATRIX_UPDATE;
 }
 
+// The cells share one parent: its world pose is read once, not once a cell, and each
+// cell's height is composed from it as Transform composes it.
 float MatrixCore::findLastPostForBall() const {
   float lowest = 100;
   bool any = false;
+  const GameObject* framed = nullptr;
+  WorldPose frame;
   for (const auto& row : boxMatrix)
     for (const Ref<Box>& cell : row) {
       if (!cell || !cell->ballAttached) continue;
-      float y = cell->transform().position().y;
+      const Transform& t = cell->transform();
+      float y = t.localPosition.y;
+      if (const GameObject* parent = t.parent()) {
+        if (parent != framed) {
+          framed = parent;
+          frame = parent->transform.worldPose();
+        }
+        Vec2 scaled{t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y};
+        y = frame.position.y + rotate(scaled, frame.rotation).y;
+      }
       if (!any || y < lowest) lowest = y;
       any = true;
     }

@@ -20,6 +20,7 @@ class Ball;
 class Box;
 class GameObject;
 class LockLevelRounded;
+class StaticSpriteGame;
 
 enum MATRIX_STATE : int32_t { MATRIX_UPDATE = 0, MATRIX_COMPLETED_UPDATE = 1 };
 
@@ -137,7 +138,7 @@ class MatrixCore : public Component {
   void freeDadDragon();
   float findLastPostForBall() const;
   int32_t cellCode(const CellTable& table, int row, int column, bool round) const;
-  void placeBall(const Ref<Box>& cell, int32_t code);
+  void placeBall(const Ref<Box>& cell, int32_t code, const StaticSpriteGame& sprites);
 
   int32_t loadedFile_ = 0;
   // The kinds in the cells, for the searches; built with the cells.

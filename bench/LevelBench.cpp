@@ -36,10 +36,21 @@ std::string fullBoardAssets() {
   return dir;
 }
 
-void loadLevel(benchmark::State& state, int level) {
+bh::sim::SimOptions fullBoardOptions() {
   bh::sim::SimOptions options;
   options.assets = fullBoardAssets();
-  bh::sim::Simulator sim(options);
+  return options;
+}
+
+// The full classic board at rest with the gun loaded.
+void playReady(bh::sim::Simulator& sim) {
+  std::string error;
+  sim.command("level 1", &error);
+  sim.command("until ready", &error);
+}
+
+void loadLevel(benchmark::State& state, int level) {
+  bh::sim::Simulator sim(fullBoardOptions());
   for (auto _ : state) {
     state.PauseTiming();
     bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, level);
@@ -47,29 +58,22 @@ void loadLevel(benchmark::State& state, int level) {
     state.ResumeTiming();
     sim.engine().frame(bh::sim::Simulator::kFrame);  // the first frame parses and builds the grid
   }
-  state.counters["cells"] = static_cast<double>(bh::service<bh::MatrixCore>()->SUM_ROW * bh::service<bh::MatrixCore>()->SUM_COL);
+  const bh::MatrixCore& board = *bh::service<bh::MatrixCore>();
+  state.counters["cells"] = static_cast<double>(board.SUM_ROW * board.SUM_COL);
 }
 
 void BM_LoadClassicFullBoard(benchmark::State& state) { loadLevel(state, 1); }
 void BM_LoadRoundFullBoard(benchmark::State& state) { loadLevel(state, 2); }
 
 void BM_RestingFrameFullClassicBoard(benchmark::State& state) {
-  bh::sim::SimOptions options;
-  options.assets = fullBoardAssets();
-  bh::sim::Simulator sim(options);
-  std::string error;
-  sim.command("level 1", &error);
-  sim.command("until ready", &error);
+  bh::sim::Simulator sim(fullBoardOptions());
+  playReady(sim);
   for (auto _ : state) sim.engine().frame(bh::sim::Simulator::kFrame);
 }
 
 void BM_ScrollingFrameFullClassicBoard(benchmark::State& state) {
-  bh::sim::SimOptions options;
-  options.assets = fullBoardAssets();
-  bh::sim::Simulator sim(options);
-  std::string error;
-  sim.command("level 1", &error);
-  sim.command("until ready", &error);
+  bh::sim::Simulator sim(fullBoardOptions());
+  playReady(sim);
   bh::MatrixCore& board = *bh::service<bh::MatrixCore>();
   bh::Vec2 home = board.endPos;
   int i = 0;

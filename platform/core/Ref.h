@@ -1,14 +1,52 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
-#include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace bh {
 
-/// Shared liveness flag of an object; outlives the object so handles can test it.
+/// Liveness record of an object; outlives the object for as long as a handle holds it.
+/// Records are pooled and counted without atomics: objects and their handles belong to
+/// the game's thread.
 struct Life {
   bool alive = true;
+  uint32_t holders = 0;
+  Life* nextFree = nullptr;
+};
+
+/// Counted hold on a Life; the record goes back to the pool with its last holder.
+class LifeHandle {
+ public:
+  LifeHandle() = default;
+  LifeHandle(std::nullptr_t) {}
+  /// A fresh record for a new object.
+  static LifeHandle create();
+  LifeHandle(const LifeHandle& o) : life_(o.life_) { hold(); }
+  LifeHandle(LifeHandle&& o) noexcept : life_(std::exchange(o.life_, nullptr)) {}
+  LifeHandle& operator=(const LifeHandle& o) {
+    LifeHandle copy(o);
+    std::swap(life_, copy.life_);
+    return *this;
+  }
+  LifeHandle& operator=(LifeHandle&& o) noexcept {
+    std::swap(life_, o.life_);
+    return *this;
+  }
+  ~LifeHandle() {
+    if (life_ && --life_->holders == 0) release(life_);
+  }
+
+  explicit operator bool() const { return life_ != nullptr; }
+  Life* operator->() const { return life_; }
+
+ private:
+  explicit LifeHandle(Life* l) : life_(l) { hold(); }
+  void hold() {
+    if (life_) ++life_->holders;
+  }
+  static void release(Life* l);
+  Life* life_ = nullptr;
 };
 
 /// Base of everything a Ref can point at.
@@ -18,7 +56,7 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  const std::shared_ptr<Life>& life() const { return life_; }
+  const LifeHandle& life() const { return life_; }
   bool alive() const { return life_->alive; }
   /// Creation order, unique for the run.
   uint64_t id() const { return id_; }
@@ -27,7 +65,7 @@ class Object {
   void markDead() { life_->alive = false; }
 
  private:
-  std::shared_ptr<Life> life_;
+  LifeHandle life_;
   uint64_t id_;
 };
 
@@ -53,11 +91,11 @@ class Ref {
   bool operator==(const T* p) const { return get() == p; }
 
   T* raw() const { return ptr_; }
-  const std::shared_ptr<Life>& lifeHandle() const { return life_; }
+  const LifeHandle& lifeHandle() const { return life_; }
 
  private:
   T* ptr_ = nullptr;
-  std::shared_ptr<Life> life_;
+  LifeHandle life_;
 };
 
 /// Downcast of a handle; absent when the object is not a T.

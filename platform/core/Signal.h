@@ -44,7 +44,7 @@ class Signal {
 
  private:
   struct Slot {
-    std::shared_ptr<Life> life;
+    LifeHandle life;
     const Object* listener;
     Handler handler;
     bool connected = true;

@@ -76,6 +76,29 @@ TEST_F(EngineFixture, destroyedObjectsTestAbsentWithTheirChildren) {
   EXPECT_EQ(rec.get(), nullptr);
 }
 
+
+// Liveness records are reused: one held by a handle must not come back to a new object.
+TEST_F(EngineFixture, handlesToDestroyedObjectsStayAbsentWhileNewObjectsAreMade) {
+  GameObject* gone = engine.createObject("gone");
+  Ref<Recorder> rec = gone->addComponent<Recorder>("g");
+  Ref<Component> asBase = rec;
+  Ref<GameObject> held = gone;
+  {
+    Ref<GameObject> copy = held;
+    engine.destroy(gone);
+    step();
+    EXPECT_FALSE(copy);
+  }
+  std::vector<Ref<GameObject>> fresh;
+  for (int i = 0; i < 1500; ++i) fresh.push_back(engine.createObject("n"));
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(rec);
+  EXPECT_FALSE(asBase);
+  for (auto& r : fresh) ASSERT_TRUE(r);
+  for (auto& r : fresh) engine.destroy(r.get());
+  step();
+  for (auto& r : fresh) ASSERT_FALSE(r);
+}
 TEST_F(EngineFixture, inactiveObjectsAwakeWhenFirstActivated) {
   GameObject* o = engine.createObject("o");
   o->setActive(false);

@@ -670,6 +670,27 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
     return out;
   }
 
+  // Only colliders of objects that listen for taps are looked at, without the index: a
+  // press on a board that just scrolled does not rebuild it for the cells under the finger.
+  Collider* tapListenerAt(Vec2 point) {
+    if (posesDirty) syncPoses();
+    Collider* best = nullptr;
+    uint64_t bestKey = 0, bestOrder = 0;
+    for (auto& r : records) {
+      if (r->object->destroying() || !r->object->handlesTaps()) continue;
+      for (auto& [c, f] : r->fixtures) {
+        IndexedShape s = shapeOf(*r, c, f);
+        if (!s.overlapsCircle(point, 0)) continue;
+        uint64_t key = sortKey((s.centre - point).sqrLength(), s.order);
+        if (best && (key > bestKey || (key == bestKey && s.order > bestOrder))) continue;
+        best = c;
+        bestKey = key;
+        bestOrder = s.order;
+      }
+    }
+    return best;
+  }
+
   std::optional<CircleCastHit> circleCast(const CircleCollider& mover, Vec2 from, Vec2 to) {
     float length = distance(from, to);
     if (!(length > 0)) return std::nullopt;
@@ -828,11 +849,9 @@ void Physics::dispatchContacts() {
 void Physics::dispatchTap(Vec2 world) {
   // Grid cells and other passive colliders cover the screen; the tap goes to the
   // nearest object that listens for taps.
-  std::vector<Collider*> hits = overlapPoint(world);
-  auto listener = std::find_if(hits.begin(), hits.end(),
-                               [](Collider* c) { return c->gameObject()->handlesTaps(); });
-  if (listener == hits.end()) return;
-  GameObject* o = (*listener)->gameObject();
+  Collider* listener = impl_->tapListenerAt(world);
+  if (!listener) return;
+  GameObject* o = listener->gameObject();
   size_t n = o->components().size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = o->components()[i].get();

@@ -497,6 +497,24 @@ TEST_F(PhysicsFixture, tapReachesTheNearestActiveListenerOnly) {
   EXPECT_EQ(log, (std::vector<std::string>{"small tap", "big tap", "big tap", "big tap"}));
 }
 
+// A board scrolls under the finger: the tap finds listeners where they are now, the
+// earlier created of two equally near, and none that is being destroyed.
+TEST_F(PhysicsFixture, tapSeesMovesTiesAndDestroys) {
+  GameObject* board = engine.createObject("board");
+  GameObject* first = object("first", {0, 0}, board);
+  circle(first, 1.5f);
+  GameObject* second = object("second", {2, 0}, board);
+  circle(second, 1.5f);
+  physics.dispatchTap({1, 0});
+  board->transform.setPosition({0, 3, 0});
+  physics.transformsMayHaveMoved();
+  physics.dispatchTap({1, 0});
+  physics.dispatchTap({0.6f, 3});
+  engine.destroy(first);
+  physics.dispatchTap({0.6f, 3});
+  EXPECT_EQ(log, (std::vector<std::string>{"first tap", "first tap", "second tap"}));
+}
+
 TEST_F(PhysicsFixture, collidersScaleWithTheirObjectAndGoWithIt) {
   GameObject* parent = engine.createObject("parent");
   parent->transform.localScale = {2, 2, 1};

@@ -226,8 +226,7 @@ void MatrixCore::calcuNewPosMatrix() {
   currentMatrixState = MATRIX_UPDATE;
 }
 
-// The cells share one parent: its world pose is read once, not once a cell, and each
-// cell's height is composed from it as Transform composes it.
+// The cells share one parent: its world pose is read once, not once a cell.
 float MatrixCore::findLastPostForBall() const {
   float lowest = 100;
   bool any = false;
@@ -243,8 +242,7 @@ float MatrixCore::findLastPostForBall() const {
           framed = parent;
           frame = parent->transform.worldPose();
         }
-        Vec2 scaled{t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y};
-        y = frame.position.y + rotate(scaled, frame.rotation).y;
+        y = frame.apply(t.localPosition).y;
       }
       if (!any || y < lowest) lowest = y;
       any = true;

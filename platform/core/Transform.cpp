@@ -63,11 +63,12 @@ void Transform::setRotation(float worldDegrees) {
 
 Vec2 Transform::lossyScale() const { return worldPose().scale; }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-  Pose p = poseOf(*this);
-  Vec2 scaled{local.x * p.scale.x, local.y * p.scale.y};
-  return {p.pos + rotate(scaled, p.rot), p.z + local.z};
+Vec3 WorldPose::apply(Vec3 local) const {
+  Vec2 scaled{local.x * scale.x, local.y * scale.y};
+  return {position.xy() + rotate(scaled, rotation), position.z + local.z};
 }
+
+Vec3 Transform::transformPoint(Vec3 local) const { return worldPose().apply(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   Pose p = poseOf(*this);

@@ -12,6 +12,9 @@ struct WorldPose {
   Vec3 position;
   float rotation = 0;
   Vec2 scale{1, 1};
+
+  /// A point given in this pose's frame, in world units.
+  Vec3 apply(Vec3 local) const;
 };
 
 /// Position, rotation about the screen normal (degrees, counter-clockwise) and scale,

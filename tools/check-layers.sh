@@ -62,7 +62,9 @@ unlisted_sources() {
     while :; do
       if [[ $dir == . ]]; then rel=$path; else rel=${path#"$dir"/}; fi
       if [[ -f $dir/CMakeLists.txt ]] &&
-        sed 's/#.*//; s/[()"]/ /g' "$dir/CMakeLists.txt" | tr -s ' \t' '\n' | grep -qxF "$rel"; then
+        # grep reads to the end (no -q): an early exit would break the pipe, and under
+        # pipefail a file that is listed would read as missing.
+        sed 's/#.*//; s/[()"]/ /g' "$dir/CMakeLists.txt" | tr -s ' \t' '\n' | grep -xF "$rel" >/dev/null; then
         listed=1
         break
       fi

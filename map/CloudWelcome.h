@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/anim/Animation.h"
+#include "platform/core/Component.h"
+
+namespace bh {
+
+class SkeletonAnimation;
+
+/// The cloud that opens over the map on the first visit since the title menu.
+class CloudWelcome : public Component {
+ public:
+  /// The cloud was shown since the title menu was left.
+  static inline bool isShowed = false;
+
+  // Content.
+  AnimationRef ani;
+
+  void awake() override;
+  /// Plays the opening once; the cloud swallows taps until removeRaycast, 1 s later.
+  void runCloud();
+  void removeRaycast();
+
+ private:
+  SkeletonAnimation* skeleton_ = nullptr;
+};
+
+}  // namespace bh

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/render/Renderer.h"
+
+namespace bh {
+
+/// Reference resolution of the UI: offsets and sizes are pixels of a 540 × 960 screen.
+inline constexpr Vec2 kUiReference{540, 960};
+
+/// Logical pixels per reference pixel on a screen of that size.
+float uiScale(Vec2 screenSize);
+/// Logical screen point (origin bottom-left) of an anchor (0..1 of the view) moved by
+/// an offset in reference pixels.
+Vec2 uiPoint(Vec2 screenSize, Vec2 anchor, Vec2 offset);
+
+/// Where an element lands on the screen this frame.
+struct UiPlacement {
+  /// Logical screen pixels, origin bottom-left: the element's pivot point and its box.
+  Vec2 point;
+  Rect rect;
+  /// Logical pixels per reference pixel on each axis (the UI scale times the object's
+  /// scale and its parents').
+  Vec2 scale{1, 1};
+  /// Alpha of the element times that of every UI element above it.
+  float alpha = 1;
+};
+
+/// A rectangle of the screen-space UI (a group of its own; images, texts, sliders and
+/// particles are elements too). Without a UI element on an ancestor object it is placed
+/// in the view; under one, in the nearest such ancestor's box, so moving, scaling or
+/// fading a parent carries its children. The object's Transform gives only scale and
+/// rotation; its position is the anchored position below.
+class UiElement : public Drawable {
+ public:
+  /// 0..1 of the parent's box (or of the view), (0, 0) bottom-left.
+  Vec2 anchor{0.5f, 0.5f};
+  /// The anchored position: reference pixels from the anchor point, y up, in the
+  /// parent's scale.
+  Vec2 offset;
+  /// Reference pixels.
+  Vec2 size{100, 100};
+  /// Point of the element placed at the anchor, 0..1 from its bottom-left.
+  Vec2 pivot{0.5f, 0.5f};
+  /// Multiplies the alpha of this element and of every element under it.
+  float alpha = 1;
+  /// Presses on it belong to the UI: buttons, scroll views, panels and their backdrops.
+  /// Pictures leave them to the game.
+  bool takesTaps = false;
+
+  Vec2 anchoredPosition() const { return offset; }
+  void setAnchoredPosition(Vec2 p) { offset = p; }
+
+  /// Where it is drawn now.
+  UiPlacement placement() const;
+  /// The nearest UI element on an ancestor object, or null.
+  UiElement* parentElement() const;
+
+  /// A plain element draws nothing.
+  void emit(DrawList& list) const override;
+};
+
+}  // namespace bh

@@ -6,7 +6,8 @@
 #   tools/check-layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
 #   tools/check-layers.sh --self-test  plants good and bad files in a scratch tree
 #
-# Layers, lowest first: platform, the game folders, content, the programs (app, sim).
+# Layers, lowest first: platform, the game folders, content, the programs (app, sim, and
+# the tools beside them).
 # A file may include its own layer and the ones below. Game folders may include each
 # other (they do, in cycles, today). Inside platform every subsystem may include core
 # and core includes nothing outside itself; the table below is the rest, the smallest
@@ -17,7 +18,7 @@ declare -A RANK=(
   [platform]=0
   [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1
   [content]=2
-  [app]=3 [sim]=3
+  [app]=3 [sim]=3 [tools]=3
 )
 declare -A PLATFORM_USES=(
   [core]=""

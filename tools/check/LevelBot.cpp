@@ -1,0 +1,170 @@
+#include "tools/check/LevelBot.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "board/BallKind.h"
+#include "board/Box.h"
+#include "board/LockLevelRounded.h"
+#include "board/MatrixCore.h"
+#include "level/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "shooter/Gunn.h"
+#include "sim/Simulator.h"
+#include "tools/check/AimPlanner.h"
+
+namespace bh::check {
+
+namespace {
+
+// Seconds of play the bot waits for, at most: the level to open (level 1 plays its
+// intro first), a shot to settle, and a win to reach its panel.
+constexpr double kOpening = 60;
+constexpr double kSettling = 30;
+constexpr double kClosing = 30;
+
+std::string shootLine(Vec2 at) {
+  char line[64];
+  std::snprintf(line, sizeof line, "shoot %.4f %.4f", at.x, at.y);
+  return line;
+}
+
+// One game in one simulator. Every command it gives is kept, so the script replays the
+// game exactly; the frames it waits are kept as counts, not as conditions.
+class Game {
+ public:
+  Game(const std::string& assets, GameJob job) : job_(job), sim_(options(assets, job.seed)) {}
+
+  GameResult play() {
+    auto begin = std::chrono::steady_clock::now();
+    GameResult result;
+    result.job = job_;
+    result.failure = playOut(result);
+    finish(result);
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return result;
+  }
+
+ private:
+  static sim::SimOptions options(const std::string& assets, uint32_t seed) {
+    sim::SimOptions o;
+    o.assets = assets;
+    o.seed = seed;
+    return o;
+  }
+
+  GameController* controller() const { return maybeService<GameController>(); }
+  MatrixCore* board() const { return maybeService<MatrixCore>(); }
+
+  bool ended() const {
+    GameController* gc = controller();
+    return gc && (gc->currentGameState == GAME_WIN || gc->currentGameState == GAME_OVER);
+  }
+
+  // Ready for the next shot, with the board still: nothing scrolls, ripples or turns, so
+  // the aims cast now are the aims that fly.
+  bool calm() const {
+    GameController* gc = controller();
+    MatrixCore* b = board();
+    if (!gc || !b || !gc->gun || gc->currentGameState != GAME_PLAYING || !gc->gun->readyToFire) return false;
+    if (b->currentMatrixState != MATRIX_COMPLETED_UPDATE || b->waitForAnimation.held() ||
+        engine().runningSequences(b) > 0)
+      return false;
+    const LockLevelRounded* lock = b->container ? b->container->getComponent<LockLevelRounded>() : nullptr;
+    return !lock || !lock->enabled() || !lock->chicken ||
+           LockLevelRounded::Approximately(lock->newRot, b->container->transform.localRotation, 0.01f);
+  }
+
+  bool dragonsInCells() const {
+    HexGrid grid = AimPlanner::gridOf(*board());
+    return grid.holdsKind(KIND_BABY_DRAGON) || grid.holdsKind(KIND_DAD_DRAGON);
+  }
+
+  bool run(const std::string& line) {
+    flushFrames();
+    script_.push_back(line);
+    std::string error;
+    return sim_.command(line, &error);
+  }
+
+  // Steps frame by frame until the condition holds; false when the time ran out.
+  bool waitFor(const std::function<bool()>& done, double seconds) {
+    int limit = static_cast<int>(seconds / sim::Simulator::kFrame);
+    std::string error;
+    for (int i = 0; !done(); ++i) {
+      if (i >= limit) return false;
+      sim_.command("frames 1", &error);
+      pendingFrames_ += 1;
+    }
+    return true;
+  }
+
+  void flushFrames() {
+    if (pendingFrames_ == 0) return;
+    script_.push_back("frames " + std::to_string(pendingFrames_));
+    pendingFrames_ = 0;
+  }
+
+  // Plays until the level is won or lost; returns why it could not be played, if so.
+  std::string playOut(GameResult& result) {
+    run("level " + std::to_string(job_.level));
+    MatrixCore* b = board();
+    if (!b) return "the level scene has no board";
+    if (!b->loadFailure().empty()) return b->loadFailure();
+    auto calmOrEnded = [this] { return calm() || ended(); };
+    if (!waitFor(calmOrEnded, kOpening)) return "the level never became ready to play";
+    result.limit = controller()->fireTurnLeft;
+    result.gameMode = GameController::currentLevel.gameMode;
+    AimPlanner planner;
+    while (!ended()) {
+      GameController& gc = *controller();
+      // The last dragon is out: its rescue is counted when its copy reaches the icon.
+      if (!dragonsInCells() || gc.fireTurnLeft <= 0) {
+        waitFor([this] { return ended(); }, kSettling);
+        break;
+      }
+      std::optional<PlannedShot> shot = planner.plan(*board(), *gc.gun);
+      if (!shot) return "no aim rests in a cell";
+      if (shot->swap) {
+        run("tap Gun");
+        if (!waitFor(calmOrEnded, kSettling)) return "the gun did not swap its balls";
+      }
+      int32_t before = gc.fireTurnLeft;
+      run(shootLine(shot->touch));
+      if (gc.fireTurnLeft == before) return "the gun did not fire";
+      result.shotsUsed += 1;
+      if (!waitFor(calmOrEnded, kSettling)) {
+        if (ended()) break;
+        return "the gun never loaded again after shot " + std::to_string(result.shotsUsed);
+      }
+    }
+    return "";
+  }
+
+  void finish(GameResult& result) {
+    GameController* gc = controller();
+    if (gc && result.failure.empty()) {
+      result.won = gc->currentGameState == GAME_WIN;
+      if (result.won)
+        waitFor([gc] { return gc->winPanel && gc->winPanel->activeInHierarchy(); }, kClosing);
+      result.stars = gc->starCount;
+      result.score = gc->score;
+    }
+    run("dump");
+    result.script = std::move(script_);
+  }
+
+  GameJob job_;
+  sim::Simulator sim_;
+  std::vector<std::string> script_;
+  int pendingFrames_ = 0;
+};
+
+}  // namespace
+
+GameResult playGame(const std::string& assets, GameJob job) { return Game(assets, job).play(); }
+
+}  // namespace bh::check

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bh::check {
+
+/// One game to play: a level from a seed.
+struct GameJob {
+  int32_t level = 1;
+  uint32_t seed = 1;
+};
+
+/// How one game went.
+struct GameResult {
+  GameJob job;
+  /// The level's mode as its file set it (0 classic, 1 round).
+  int32_t gameMode = 0;
+  bool won = false;
+  int32_t stars = 0;
+  /// Shots fired before the win (all of them in a loss).
+  int32_t shotsUsed = 0;
+  /// The score when the level ended, the bonus balls of a win included.
+  int32_t score = 0;
+  /// The level's LIMIT.
+  int32_t limit = 0;
+  /// Wall-clock seconds the game took.
+  double seconds = 0;
+  /// Why the level could not be played (a malformed file, a gun that never loads);
+  /// empty when it was played to a win or a loss.
+  std::string failure;
+  /// The simulator script that replays the game with the same seed, ending in a dump.
+  std::vector<std::string> script;
+};
+
+/// Plays one game in a fresh simulator on the level files under assets: at each shot the
+/// aim planner picks the aim (and whether to swap), and only that shot is played.
+GameResult playGame(const std::string& assets, GameJob job);
+
+}  // namespace bh::check

@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play test deps build-release build-debug bench clean
+.PHONY: play test levels-check deps build-release build-debug bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -21,6 +21,11 @@ play: build-release
 
 test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug
+
+# Every shipped level from 5 seeds: the table, a failing line per level that is not proven
+# winnable with shots to spare, and the difficulty chart.
+levels-check: build-release
+	./build/release/bubblehatch-check --seeds 5 --jobs $(JOBS) --chart build/levels-chart.png 1-150
 
 bench: deps
 	cmake --preset bench >/dev/null

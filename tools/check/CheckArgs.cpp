@@ -12,7 +12,8 @@ namespace {
 
 constexpr int64_t kLastLevel = std::numeric_limits<int32_t>::max();
 
-// "7" or "1-150": appends the levels it names, skipping those already listed.
+}  // namespace
+
 bool addLevels(const std::string& text, std::vector<int32_t>* levels, std::string* error) {
   size_t dash = text.find('-', 1);
   std::optional<int64_t> first = readInteger(text.substr(0, dash), 1, kLastLevel);
@@ -25,8 +26,6 @@ bool addLevels(const std::string& text, std::vector<int32_t>* levels, std::strin
     if (std::find(levels->begin(), levels->end(), n) == levels->end()) levels->push_back(static_cast<int32_t>(n));
   return true;
 }
-
-}  // namespace
 
 bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* error) {
   CommandLine line(std::move(args));

@@ -25,6 +25,10 @@ struct CheckArgs {
   bool help = false;
 };
 
+/// Appends the levels that "7" or "1-150" names, skipping those already listed; false
+/// with the reason in error.
+bool addLevels(const std::string& text, std::vector<int32_t>* levels, std::string* error);
+
 /// Reads the checker's flags and levels (numbers or ranges such as 1-150) over the
 /// defaults already in out; false with the reason in error.
 bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* error);

@@ -33,7 +33,7 @@ bool readLine(std::FILE* f, std::string* line) {
   return !line->empty();
 }
 
-std::optional<GameResult> readResult(std::FILE* f, GameJob job) {
+std::optional<GameResult> readResult(std::FILE* f, const GameJob& job) {
   std::rewind(f);
   GameResult r;
   r.job = job;
@@ -55,11 +55,15 @@ std::string death(int status) {
 
 // The art and sounds are made once per process: made here, every child inherits them.
 void warmUp(const std::string& assets) {
-  sim::SimOptions o;
-  o.assets = assets;
-  sim::Simulator warm(o);
-  std::string error;
-  warm.command("level 1", &error);
+  setLogSink([](const std::string&) {});
+  {
+    sim::SimOptions o;
+    o.assets = assets;
+    sim::Simulator warm(o);
+    std::string error;
+    warm.command("level 1", &error);
+  }
+  setLogSink({});
 }
 
 struct Running {
@@ -69,9 +73,9 @@ struct Running {
 
 }  // namespace
 
-std::vector<GameResult> playGames(const std::string& assets, const std::vector<GameJob>& jobs, int processes,
+std::vector<GameResult> playGames(const std::vector<GameJob>& jobs, int processes,
                                   const std::function<void(const GameResult&)>& done) {
-  warmUp(assets);
+  if (!jobs.empty()) warmUp(jobs.front().assets);
   std::vector<GameResult> results(jobs.size());
   std::map<pid_t, Running> running;
   size_t next = 0;
@@ -94,8 +98,9 @@ std::vector<GameResult> playGames(const std::string& assets, const std::vector<G
       std::fflush(nullptr);
       pid_t pid = file ? fork() : -1;
       if (pid == 0) {
+        // The game's own log lines say nothing about the check.
         setLogSink([](const std::string&) {});
-        writeResult(file, playGame(assets, jobs[next]));
+        writeResult(file, playGame(jobs[next]));
         _exit(0);
       }
       if (pid < 0) {

@@ -11,7 +11,7 @@ namespace bh::check {
 /// game keeps some state in statics (the level being played, the aim line's points), so
 /// two games in one process would meet. `done` hears each result as it comes in; the
 /// answer holds them all in the order of the jobs.
-std::vector<GameResult> playGames(const std::string& assets, const std::vector<GameJob>& jobs, int processes,
+std::vector<GameResult> playGames(const std::vector<GameJob>& jobs, int processes,
                                   const std::function<void(const GameResult&)>& done);
 
 }  // namespace bh::check

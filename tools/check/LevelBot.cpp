@@ -36,7 +36,7 @@ std::string shootLine(Vec2 at) {
 // game exactly; the frames it waits are kept as counts, not as conditions.
 class Game {
  public:
-  Game(const std::string& assets, GameJob job) : job_(job), sim_(options(assets, job.seed)) {}
+  explicit Game(const GameJob& job) : job_(job), sim_(options(job.assets, job.seed)) {}
 
   GameResult play() {
     auto begin = std::chrono::steady_clock::now();
@@ -108,14 +108,16 @@ class Game {
     pendingFrames_ = 0;
   }
 
-  // Plays until the level is won or lost; returns why it could not be played, if so.
+  // Plays until the level is won or lost; returns why it could not be played, if so. A
+  // gun left without a colour to load ends the game as it stands: the player is stuck.
   std::string playOut(GameResult& result) {
     run("level " + std::to_string(job_.level));
-    MatrixCore* b = board();
-    if (!b) return "the level scene has no board";
-    if (!b->loadFailure().empty()) return b->loadFailure();
+    if (!board()) return "the level scene has no board";
     auto calmOrEnded = [this] { return calm() || ended(); };
-    if (!waitFor(calmOrEnded, kOpening)) return "the level never became ready to play";
+    // The board is built on the level's first frame.
+    bool opened = waitFor([&] { return calmOrEnded() || !board()->loadFailure().empty(); }, kOpening);
+    if (!board()->loadFailure().empty()) return board()->loadFailure();
+    if (!opened) return "the level never became ready to play";
     result.limit = controller()->fireTurnLeft;
     result.gameMode = GameController::currentLevel.gameMode;
     AimPlanner planner;
@@ -127,19 +129,16 @@ class Game {
         break;
       }
       std::optional<PlannedShot> shot = planner.plan(*board(), *gc.gun);
-      if (!shot) return "no aim rests in a cell";
+      if (!shot) break;
       if (shot->swap) {
         run("tap Gun");
-        if (!waitFor(calmOrEnded, kSettling)) return "the gun did not swap its balls";
+        if (!waitFor(calmOrEnded, kSettling)) break;
       }
       int32_t before = gc.fireTurnLeft;
       run(shootLine(shot->touch));
-      if (gc.fireTurnLeft == before) return "the gun did not fire";
+      if (gc.fireTurnLeft == before) return "the gun did not fire at " + script_.back();
       result.shotsUsed += 1;
-      if (!waitFor(calmOrEnded, kSettling)) {
-        if (ended()) break;
-        return "the gun never loaded again after shot " + std::to_string(result.shotsUsed);
-      }
+      if (!waitFor(calmOrEnded, kSettling)) break;
     }
     return "";
   }
@@ -165,6 +164,6 @@ class Game {
 
 }  // namespace
 
-GameResult playGame(const std::string& assets, GameJob job) { return Game(assets, job).play(); }
+GameResult playGame(const GameJob& job) { return Game(job).play(); }
 
 }  // namespace bh::check

@@ -5,8 +5,9 @@
 
 namespace bh::check {
 
-/// One game to play: a level from a seed.
+/// One game to play: a level of the level files under assets, from a seed.
 struct GameJob {
+  std::string assets;
   int32_t level = 1;
   uint32_t seed = 1;
 };
@@ -33,8 +34,8 @@ struct GameResult {
   std::vector<std::string> script;
 };
 
-/// Plays one game in a fresh simulator on the level files under assets: at each shot the
-/// aim planner picks the aim (and whether to swap), and only that shot is played.
-GameResult playGame(const std::string& assets, GameJob job);
+/// Plays one game in a fresh simulator: at each shot the aim planner picks the aim (and
+/// whether to swap), and only that shot is played.
+GameResult playGame(const GameJob& job);
 
 }  // namespace bh::check

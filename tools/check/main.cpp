@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
 
   std::vector<GameJob> jobs;
   for (int32_t level : args.levels)
-    for (int32_t seed = 1; seed <= args.seeds; ++seed) jobs.push_back({level, static_cast<uint32_t>(seed)});
+    for (int32_t seed = 1; seed <= args.seeds; ++seed) jobs.push_back({args.assets, level, static_cast<uint32_t>(seed)});
   auto begin = std::chrono::steady_clock::now();
   bool written = true;
-  std::vector<GameResult> results = playGames(args.assets, jobs, args.jobs, [&](const GameResult& game) {
+  std::vector<GameResult> results = playGames(jobs, args.jobs, [&](const GameResult& game) {
     if (args.json) std::cout << jsonLine(game) << std::endl;
     if (!args.replayDir.empty()) written = writeReplay(args.replayDir, game) && written;
   });

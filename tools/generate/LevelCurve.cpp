@@ -37,7 +37,8 @@ DesignBrief briefFor(int32_t level, int32_t attempt) {
   }
   b.dragons = 1 + (d > 0.03 ? 1 : 0) + (d > 0.3 ? 1 : 0) + (d > 0.6 ? 1 : 0);
   b.blockers = d < 0.08 ? 0 : static_cast<int32_t>(std::lround(2 + d * 6));
-  b.randomShare = level < 25 ? 0.0f : static_cast<float>(0.06 + 0.2 * d);
+  // A random cell may take any of the five colours, so only five-colour levels have them.
+  b.randomShare = level < 25 || b.colours < 5 ? 0.0f : static_cast<float>(0.06 + 0.2 * d);
   b.patch = std::max(2, 4 - static_cast<int32_t>(std::lround(d * 2)));
   b.seed = static_cast<uint32_t>(level) * 1000u + static_cast<uint32_t>(attempt);
   return b;

@@ -62,4 +62,18 @@ UiPlacement UiElement::placement() const {
   return p;
 }
 
+void UiElement::emit(DrawList& list) const {
+  if (!takesTaps) return;
+  UiPlacement p = placement();
+  DrawItem& item = list.add(DrawItem::Kind::Sprite);
+  item.screenSpace = true;
+  item.position = p.point;
+  item.size = p.rect.size();
+  item.pivot = pivot;
+  item.rotation = transform().rotation();
+  item.color = {1, 1, 1, 0};
+  item.source = id();
+  item.takesTaps = true;
+}
+
 }  // namespace bh

@@ -71,8 +71,9 @@ class UiElement : public Drawable {
   /// The nearest UI element on an ancestor object, or null.
   UiElement* parentElement() const;
 
-  /// A plain element draws nothing.
-  void emit(DrawList& list) const override {}
+  /// A plain element draws nothing; one that takes presses leaves an invisible record
+  /// of its box, so that presses find it.
+  void emit(DrawList& list) const override;
 
  private:
   // A drawing pass places every element once: parents are placed for their children

@@ -5,12 +5,19 @@
 
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiImage.h"
 
 namespace bh::test {
+
+/// Counts the taps that reach its object's colliders.
+struct TapCounter : Component {
+  int taps = 0;
+  void onTap() override { ++taps; }
+};
 
 /// An engine on a 540 × 960 screen (one logical pixel a reference pixel) with a camera,
 /// UI objects built in a line and frames stepped at 1/60 s with pointer input.
@@ -32,6 +39,12 @@ struct UiFixture : ::testing::Test {
     i->offset = offset;
     i->size = size;
     return i;
+  }
+  /// A world object under the middle of the screen that counts the taps on its collider.
+  TapCounter* tappableWorld() {
+    GameObject* o = engine.createObject("world");
+    o->addComponent<CircleCollider>()->setRadius(5);
+    return o->addComponent<TapCounter>();
   }
   template <class T>
   T* add(UiElement* element) {

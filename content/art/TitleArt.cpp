@@ -7,6 +7,7 @@
 #include "content/anim/Lettering.h"
 #include "content/art/ArtCache.h"
 #include "content/art/BallArt.h"
+#include "content/art/PanelArt.h"
 
 namespace bh::content {
 
@@ -100,39 +101,26 @@ Image logo(int px) {
   return img;
 }
 
-// A glossy candy face: dark rim, a bright top half and a soft shadow underneath.
-void paintCandy(Image& img, Vec2 min, Vec2 max, float radius, Color light, Color base, Color dark) {
-  img.fillRoundedRect(min + Vec2{0, 6}, max + Vec2{0, 6}, radius, Fill(hexColor(0x140a3a, 0.35f)));
-  img.fillRoundedRect(min, max, radius, Fill(dark));
-  Vec2 in{4, 4};
-  img.fillRoundedRect(min + in, max - in - Vec2{0, 3}, radius - 4, vertical(min.y, max.y, {{0, light}, {0.5f, base}, {1, dark}}));
-  float midY = (min.y + max.y) * 0.5f;
-  img.fillRoundedRect(min + Vec2{12, 8}, {max.x - 12, midY - 2}, (radius - 8) * 0.7f,
-                      vertical(min.y, midY, {{0, hexColor(0xffffff, 0.55f)}, {1, hexColor(0xffffff, 0.08f)}}));
+// Where a label sits on a pill button's face: its middle, lower while pressed (as the
+// shared pill sinks onto its lip).
+Vec2 pillFaceCentre(float w, float h, bool pressed) {
+  float lip = h * 0.1f;
+  return {w * 0.5f, (h - lip - 1) * 0.5f + (pressed ? lip * 0.8f : 0)};
 }
 
-Image playButton(int px) {
-  const float w = static_cast<float>(px), h = std::round(w * 0.4f);
-  Image img(px, static_cast<int>(h));
-  paintCandy(img, {2, 2}, {w - 2, h - 10}, (h - 12) * 0.5f, hexColor(0xa6f07a), hexColor(0x4cc43a), hexColor(0x1f6d1a));
+Image playButton(int px, bool pressed) {
+  const float w = static_cast<float>(px), h = std::round(w * 0.36f);
+  Image img = drawPillButton(ButtonColour::Green, px, static_cast<int>(h), pressed);
   Image word = drawLettering("Play", {hexColor(0xffffff), hexColor(0xfff6d0), hexColor(0xffd36b), hexColor(0x1d4a12)}, h * 0.42f);
   // A play triangle leads the word.
-  float tri = h * 0.22f, tx = (w - word.width() - tri * 2.2f) * 0.5f, cy = (h - 8) * 0.5f;
-  const Vec2 arrow[] = {{tx, cy - tri}, {tx + tri * 1.7f, cy}, {tx, cy + tri}};
+  Vec2 c = pillFaceCentre(w, h, pressed);
+  float tri = h * 0.2f, tx = (w - word.width() - tri * 2.2f) * 0.5f;
+  const Vec2 arrow[] = {{tx, c.y - tri}, {tx + tri * 1.7f, c.y}, {tx, c.y + tri}};
   const Vec2 shadow[] = {arrow[0] + Vec2{0, 4}, arrow[1] + Vec2{0, 4}, arrow[2] + Vec2{0, 4}};
   img.fillPolygon(shadow, Fill(hexColor(0x1d4a12, 0.6f)));
   img.fillPolygon(arrow, Fill(hexColor(0xffffff)));
-  img.draw(word, static_cast<int>(tx + tri * 2.2f), static_cast<int>(cy - word.height() * 0.5f));
+  img.draw(word, static_cast<int>(tx + tri * 2.2f), static_cast<int>(c.y - word.height() * 0.5f));
   return img;
-}
-
-void paintRoundFace(Image& img, float p, Color light, Color base, Color dark) {
-  Vec2 c{p * 0.5f, p * 0.48f};
-  float r = p * 0.45f;
-  img.fillCircle(c + Vec2{0, p * 0.03f}, r, Fill(hexColor(0x140a3a, 0.35f)));
-  img.fillCircle(c, r, Fill(dark));
-  img.fillCircle(c, r * 0.9f, Fill::radial(c + Vec2{-0.3f, -0.35f} * r, r * 1.5f, {{0, light}, {0.5f, base}, {1, dark}}));
-  img.fillEllipse(c + Vec2{-0.2f, -0.45f} * r, Vec2{0.45f, 0.22f} * r, Fill(hexColor(0xffffff, 0.35f)), -15);
 }
 
 std::vector<Vec2> starPoints(Vec2 c, float outer, float inner) {
@@ -144,29 +132,31 @@ std::vector<Vec2> starPoints(Vec2 c, float outer, float inner) {
   return pts;
 }
 
-Image rateButton(int px) {
-  const float p = static_cast<float>(px);
-  Image img(px, px);
-  paintRoundFace(img, p, hexColor(0xc9b8ff), hexColor(0x7a5cff), hexColor(0x2c1d77));
-  Vec2 c{p * 0.5f, p * 0.5f};
-  img.fillPolygon(starPoints(c + Vec2{0, p * 0.03f}, p * 0.27f, p * 0.12f), Fill(hexColor(0x2c1d77, 0.6f)));
-  img.fillPolygon(starPoints(c, p * 0.27f, p * 0.12f), vertical(p * 0.22f, p * 0.75f, {{0, hexColor(0xfff3a0)}, {1, hexColor(0xf5a300)}}));
+Image rateButton(int px, bool pressed) {
+  const float w = static_cast<float>(px), h = std::round(w * 0.8f);
+  Image img = drawPillButton(ButtonColour::Purple, px, static_cast<int>(h), pressed);
+  Vec2 c = pillFaceCentre(w, h, pressed);
+  float r = h * 0.3f;
+  img.fillPolygon(starPoints(c + Vec2{0, h * 0.03f}, r, r * 0.45f), Fill(hexColor(0x2c1d77, 0.6f)));
+  img.fillPolygon(starPoints(c, r, r * 0.45f), vertical(c.y - r, c.y + r, {{0, hexColor(0xfff3a0)}, {1, hexColor(0xf5a300)}}));
   return img;
 }
 
-Image moreGamesButton(int px) {
-  const float p = static_cast<float>(px);
-  Image img(px, px);
-  paintRoundFace(img, p, hexColor(0xffc2e0), hexColor(0xff5fa8), hexColor(0x8a1650));
+Image moreGamesButton(int px, bool pressed) {
+  const float w = static_cast<float>(px), h = std::round(w * 0.8f);
+  Image img = drawPillButton(ButtonColour::Orange, px, static_cast<int>(h), pressed);
+  Vec2 c = pillFaceCentre(w, h, pressed);
   // A gift box of bubbles: a ribbon-tied box with three balls spilling over its lid.
-  Vec2 lo{p * 0.3f, p * 0.5f}, hi{p * 0.7f, p * 0.74f};
-  img.fillRoundedRect(lo + Vec2{0, 3}, hi + Vec2{0, 3}, p * 0.03f, Fill(hexColor(0x5a0d33, 0.5f)));
-  img.fillRoundedRect(lo, hi, p * 0.03f, vertical(lo.y, hi.y, {{0, hexColor(0xfff8e6)}, {1, hexColor(0xffd9a0)}}));
-  img.fillRoundedRect({p * 0.47f, lo.y}, {p * 0.53f, hi.y}, 2, Fill(hexColor(0xe53935)));
-  int ball = static_cast<int>(p * 0.2f);
+  float s = h * 0.26f;
+  Vec2 lo = c + Vec2{-s, -s * 0.05f}, hi = c + Vec2{s, s * 0.95f};
+  img.fillRoundedRect(lo + Vec2{0, 3}, hi + Vec2{0, 3}, s * 0.12f, Fill(hexColor(0x5a0d33, 0.5f)));
+  img.fillRoundedRect(lo, hi, s * 0.12f, vertical(lo.y, hi.y, {{0, hexColor(0xfff8e6)}, {1, hexColor(0xffd9a0)}}));
+  img.fillRoundedRect({c.x - s * 0.15f, lo.y}, {c.x + s * 0.15f, hi.y}, 2, Fill(hexColor(0xe53935)));
+  int ball = static_cast<int>(s * 0.9f);
   const int kinds[3] = {0, 1, 3};
   for (int i = 0; i < 3; ++i)
-    img.draw(drawColourBall(kinds[i], ball), static_cast<int>(p * (0.25f + i * 0.15f)), static_cast<int>(p * (i == 1 ? 0.2f : 0.29f)));
+    img.draw(drawColourBall(kinds[i], ball), static_cast<int>(c.x + (i - 1) * s * 0.75f - ball * 0.5f),
+             static_cast<int>(lo.y - ball * (i == 1 ? 1.05f : 0.8f)));
   return img;
 }
 
@@ -198,14 +188,14 @@ Image drawTitleSky(float ledgeTop, float ledgeWidth) {
 Image drawTitleLogo(int px) {
   return cachedArt("titleLogo" + std::to_string(px), [px] { return logo(px); });
 }
-Image drawPlayButton(int px) {
-  return cachedArt("playButton" + std::to_string(px), [px] { return playButton(px); });
+Image drawPlayButton(int px, bool pressed) {
+  return cachedArt("playButton" + std::to_string(px) + (pressed ? "p" : ""), [=] { return playButton(px, pressed); });
 }
-Image drawRateButton(int px) {
-  return cachedArt("rateButton" + std::to_string(px), [px] { return rateButton(px); });
+Image drawRateButton(int px, bool pressed) {
+  return cachedArt("rateButton" + std::to_string(px) + (pressed ? "p" : ""), [=] { return rateButton(px, pressed); });
 }
-Image drawMoreGamesButton(int px) {
-  return cachedArt("moreGamesButton" + std::to_string(px), [px] { return moreGamesButton(px); });
+Image drawMoreGamesButton(int px, bool pressed) {
+  return cachedArt("moreGamesButton" + std::to_string(px) + (pressed ? "p" : ""), [=] { return moreGamesButton(px, pressed); });
 }
 Image drawStoreShelf(int px) {
   return cachedArt("storeShelf" + std::to_string(px), [px] { return storeShelf(px); });

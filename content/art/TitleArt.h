@@ -11,12 +11,13 @@ Image drawTitleSky(float ledgeTop, float ledgeWidth);
 /// a baby dragon hatching from its ball beside the words and bubbles around them. Its
 /// lowest drawing touches the bottom edge (where the logo stands on the ledge).
 Image drawTitleLogo(int px);
-/// The play button's face with its lettering, px wide (two fifths as high).
-Image drawPlayButton(int px);
-/// Round store buttons, px × px: a gold star (rate the game) and a gift of bubbles
-/// (the other app).
-Image drawRateButton(int px);
-Image drawMoreGamesButton(int px);
+/// The play button with its lettering, px wide (0.36 as high), on the shared pill;
+/// pressed, it sits down on its lip.
+Image drawPlayButton(int px, bool pressed = false);
+/// The store buttons, px wide (0.8 as high), on the shared pill: a gold star (rate the
+/// game) and a gift of bubbles (the other app).
+Image drawRateButton(int px, bool pressed = false);
+Image drawMoreGamesButton(int px, bool pressed = false);
 /// The plank under the two store buttons, px wide (a fifth as high).
 Image drawStoreShelf(int px);
 /// A soft five-pointed star with a glow, px × px.

@@ -35,7 +35,17 @@ std::string checkValues(const StoreLinkSettings& s) {
 class StoreLinksOfRun : public Component {
  public:
   std::optional<StoreLinkSettings> settings;
+  bool read = false;
 };
+
+StoreLinksOfRun* runHolder(Engine& e) {
+  if (auto* run = e.services().maybe<StoreLinksOfRun>()) return run;
+  GameObject* o = e.createObject("StoreLinks");
+  o->keepAcrossScenes();
+  auto* run = o->addComponent<StoreLinksOfRun>();
+  e.services().claim(run);
+  return run;
+}
 
 }  // namespace
 
@@ -62,15 +72,18 @@ std::optional<StoreLinkSettings> loadStoreLinkSettings(const std::string& path,
   return s;
 }
 
+void keepStoreLinks(Engine& e, std::optional<StoreLinkSettings> settings) {
+  StoreLinksOfRun* run = runHolder(e);
+  run->settings = std::move(settings);
+  run->read = true;
+}
+
 const StoreLinkSettings* storeLinks(Engine& e) {
-  auto* run = e.services().maybe<StoreLinksOfRun>();
-  if (!run) {
-    GameObject* o = e.createObject("StoreLinks");
-    o->keepAcrossScenes();
-    run = o->addComponent<StoreLinksOfRun>();
-    e.services().claim(run);
+  StoreLinksOfRun* run = runHolder(e);
+  if (!run->read) {
     run->settings = loadStoreLinkSettings(e.resources().filePath(kStoreLinksFile),
                                           [&e](const std::string& line) { e.log(line); });
+    run->read = true;
   }
   return run->settings ? &*run->settings : nullptr;
 }

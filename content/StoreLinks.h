@@ -32,8 +32,11 @@ std::optional<StoreLinkSettings> parseStoreLinkSettings(std::string_view text, s
 std::optional<StoreLinkSettings> loadStoreLinkSettings(const std::string& path,
                                                        const std::function<void(const std::string&)>& log);
 
-/// The run's store-link settings from the asset root, read on the first call of a run;
-/// null when the file is missing or malformed.
+/// The run's store-link settings from the asset root, read on the first call of a run
+/// (unless given by keepStoreLinks); null when the file is missing or malformed.
 const StoreLinkSettings* storeLinks(Engine& engine);
+/// Makes settings the run's store links: for a program that read them before it made
+/// its engine, to hand the platform the app's identifier.
+void keepStoreLinks(Engine& engine, std::optional<StoreLinkSettings> settings);
 
 }  // namespace bh::content

@@ -132,10 +132,19 @@ std::vector<Vec2> starPoints(Vec2 c, float outer, float inner) {
   return pts;
 }
 
-Image rateButton(int px, bool pressed) {
+// A store button's pill, 0.8 as high as wide, and the middle of its face.
+struct StoreFace {
+  Image img;
+  Vec2 c;
+  float h;
+};
+StoreFace storeFace(ButtonColour colour, int px, bool pressed) {
   const float w = static_cast<float>(px), h = std::round(w * 0.8f);
-  Image img = drawPillButton(ButtonColour::Purple, px, static_cast<int>(h), pressed);
-  Vec2 c = pillFaceCentre(w, h, pressed);
+  return {drawPillButton(colour, px, static_cast<int>(h), pressed), pillFaceCentre(w, h, pressed), h};
+}
+
+Image rateButton(int px, bool pressed) {
+  auto [img, c, h] = storeFace(ButtonColour::Purple, px, pressed);
   float r = h * 0.3f;
   img.fillPolygon(starPoints(c + Vec2{0, h * 0.03f}, r, r * 0.45f), Fill(hexColor(0x2c1d77, 0.6f)));
   img.fillPolygon(starPoints(c, r, r * 0.45f), vertical(c.y - r, c.y + r, {{0, hexColor(0xfff3a0)}, {1, hexColor(0xf5a300)}}));
@@ -143,9 +152,7 @@ Image rateButton(int px, bool pressed) {
 }
 
 Image moreGamesButton(int px, bool pressed) {
-  const float w = static_cast<float>(px), h = std::round(w * 0.8f);
-  Image img = drawPillButton(ButtonColour::Orange, px, static_cast<int>(h), pressed);
-  Vec2 c = pillFaceCentre(w, h, pressed);
+  auto [img, c, h] = storeFace(ButtonColour::Orange, px, pressed);
   // A gift box of bubbles: a ribbon-tied box with three balls spilling over its lid.
   float s = h * 0.26f;
   Vec2 lo = c + Vec2{-s, -s * 0.05f}, hi = c + Vec2{s, s * 0.95f};

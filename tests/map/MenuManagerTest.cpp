@@ -225,3 +225,16 @@ TEST(TitleStoreLinks, aMissingSettingsFileIsNamedAndTheButtonsOnlyLog) {
   EXPECT_EQ(buttons, 2);
   fs::remove_all(assets);
 }
+
+// The buttons are where they are drawn: a press and release there clicks them.
+TEST_F(TitleFixture, aPressOnTheButtonsWhereTheyStandClicksThem) {
+  run("scene 0");
+  run("wait 3");
+  auto world = [](float uiY) { return std::to_string(uiY * 20.4f / 960); };
+  run("press 0 " + world(static_cast<float>(menu().endBtList[0])));
+  run("release");
+  EXPECT_TRUE(dump()["menu"]["istapPlay"].b);
+  run("press 1.49 " + world(static_cast<float>(menu().endBtList[1]) + 52));
+  run("release");
+  EXPECT_EQ(dump()["openedLinks"].size(), 1u);
+}

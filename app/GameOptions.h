@@ -11,7 +11,8 @@ namespace bh {
 
 /// What the game's command line asks for.
 struct GameOptions {
-  int level = 1;
+  /// 0: the game opens at its title; else the level it jumps straight into.
+  int level = 0;
   std::string assets;
   /// Empty: the default progress file.
   std::string store;

@@ -5,8 +5,10 @@
 
 #include "app/GameOptions.h"
 #include "content/GameContent.h"
+#include "content/StoreLinks.h"
 #include "level/GameController.h"
 #include "platform/app/App.h"
+#include "platform/app/DesktopApplication.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -45,13 +47,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!offscreen) config.audioDevice = bh::openSdlAudioDevice(logLine);
+  // Read before the engine: the desktop reports the app's identifier from them.
+  std::optional<bh::content::StoreLinkSettings> links =
+      bh::content::loadStoreLinkSettings(bh::Resources(o.assets).filePath(bh::content::kStoreLinksFile), logLine);
+  config.application = std::make_unique<bh::DesktopApplication>(links ? links->packageIdentifier : "", logLine);
   config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
                                      bh::StoreAccess::OneGame);
 
   bh::Engine engine = bh::makeEngine(std::move(config));
   bh::content::installGame(engine);
-  bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, o.level);
-  engine.loadSceneNow(0);
+  bh::content::keepStoreLinks(engine, std::move(links));
+  if (o.level > 0) {
+    bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, o.level);
+    engine.loadSceneNow(2);
+  } else {
+    engine.loadSceneNow(0);
+  }
 
   if (offscreen) {
     if (!bh::renderOffscreenFrames(engine, o.frames, o.screenshot, &error)) {

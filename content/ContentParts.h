@@ -13,6 +13,8 @@ namespace bh::content {
 void ensureRunObjects(Engine& engine);
 /// The registry of templates, sprites and curves, filled for this engine.
 GameObject* buildStaticSpriteGame(Engine& engine);
+/// Scene 0: the title menu.
+void buildTitleScene(Engine& engine);
 /// Scene 2: one level.
 void buildLevelScene(Engine& engine);
 

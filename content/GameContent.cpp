@@ -28,7 +28,7 @@ void definePhysicsLayers(Engine& e) {
   p.setLayersCollide(falling, falling, false);
 }
 
-// Until the title menu and the map exist, both scenes lead straight into the level.
+// Until the map exists, its scene leads straight into the level.
 void buildStraightToLevel(Engine& e) {
   ensureRunObjects(e);
   e.loadScene(2);
@@ -39,7 +39,7 @@ void buildStraightToLevel(Engine& e) {
 void installGame(Engine& engine) {
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
-  engine.registerScene(0, buildStraightToLevel);
+  engine.registerScene(0, buildTitleScene);
   engine.registerScene(1, buildStraightToLevel);
   engine.registerScene(2, buildLevelScene);
 }

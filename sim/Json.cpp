@@ -93,4 +93,11 @@ JsonWriter& JsonWriter::value(bool v) {
   return *this;
 }
 
+JsonWriter& JsonWriter::null() {
+  separate();
+  out_ += "null";
+  needComma_ = true;
+  return *this;
+}
+
 }  // namespace bh::sim

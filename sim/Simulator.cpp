@@ -14,12 +14,14 @@
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
+#include "content/StoreLinks.h"
 #include "level/Compliment.h"
 #include "level/Dragon.h"
 #include "level/DragonUIBaby.h"
 #include "level/GameController.h"
 #include "level/IntroGame.h"
 #include "level/StarChallenge.h"
+#include "map/MenuManager.h"
 #include "platform/ads/PrimaryAdSdk.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
@@ -168,6 +170,17 @@ void writeMascotAndIntro(JsonWriter& j, const GameController* gc) {
       .endObject();
 }
 
+// The title menu's state, or null outside the title.
+void writeMenu(JsonWriter& j, const Engine& engine) {
+  j.key("menu");
+  const MenuManager* menu = engine.findObjectOfType<MenuManager>();
+  if (!menu) {
+    j.null();
+    return;
+  }
+  j.beginObject().key("istapPlay").value(menu->istapPlay).endObject();
+}
+
 void writeAds(JsonWriter& j) {
   const AdmobManager* ads = maybeService<AdmobManager>();
   if (!ads) return;
@@ -202,9 +215,19 @@ Simulator::Simulator(SimOptions options) {
     config.renderBackend = makeOffscreenBackend(540, 960, &error);
     if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
   }
+  // The store links give the app its identifier, as on the desktop; their log lines wait
+  // for the engine's log.
+  std::vector<std::string> early;
+  std::optional<content::StoreLinkSettings> storeLinks = content::loadStoreLinkSettings(
+      Resources(options.assets).filePath(content::kStoreLinksFile), [&early](const std::string& l) { early.push_back(l); });
+  auto application = std::make_unique<RecordingApplication>([this](const std::string& l) { engine_->log(l); },
+                                                           storeLinks ? storeLinks->packageIdentifier : "");
+  links_ = application.get();
+  config.application = std::move(application);
   engine_ = newEngine(std::move(config));
-  links_ = dynamic_cast<RecordingApplication*>(&engine_->application());
+  for (const std::string& line : early) engine_->log(line);
   content::installGame(*engine_);
+  content::keepStoreLinks(*engine_, std::move(storeLinks));
 }
 
 Simulator::~Simulator() = default;
@@ -479,6 +502,7 @@ std::string Simulator::dump() {
     j.key("loadFailure").value(board->loadFailure());
   }
   writeShooter(j, gc);
+  writeMenu(j, *engine_);
   writeAds(j);
   writeBag(j, gc);
   writeGrid(j, board);

@@ -13,7 +13,7 @@ struct LetterColours {
 
 /// A word in bold, rounded, outlined lettering with a gloss and a drop shadow, letters
 /// bouncing a little up and down; capPx is the capital height in pixels. Knows the
-/// letters of the game's words (G N P a c e f i r t !) and the space; others are gaps.
+/// letters of the game's words (B G H N P a b c e f h i l r t u y !) and the space; others are gaps.
 Image drawLettering(std::string_view word, const LetterColours& colours, float capPx);
 
 }  // namespace bh::content

@@ -1,23 +1,15 @@
 #include "platform/ads/AdSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <locale>
-#include <map>
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SettingsText.h"
 
 namespace bh {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  const char* space = " \t\r";
-  size_t b = s.find_first_not_of(space);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(space) - b + 1);
-}
 
 std::optional<float> parseSeconds(std::string_view text) {
   std::istringstream in{std::string(text)};
@@ -26,15 +18,6 @@ std::optional<float> parseSeconds(std::string_view text) {
   if (!(in >> v) || !(in >> std::ws).eof() || !std::isfinite(v) || v < 0 || v > 60)
     return std::nullopt;
   return v;
-}
-
-// Where each required key lands.
-std::map<std::string_view, std::string AdSettings::*> requiredKeys() {
-  return {{"interstitial_unit", &AdSettings::interstitialUnitId},
-          {"banner_unit", &AdSettings::bannerUnitId},
-          {"rewarded_unit", &AdSettings::rewardedUnitId},
-          {"publisher_account", &AdSettings::publisherAccount},
-          {"second_game_id", &AdSettings::secondGameId}};
 }
 
 bool setOption(AdSettings& s, std::string_view key, std::string_view value, std::string* error) {
@@ -62,57 +45,26 @@ bool setOption(AdSettings& s, std::string_view key, std::string_view value, std:
 
 std::optional<AdSettings> parseAdSettings(std::string_view text, std::string* error) {
   AdSettings s;
-  auto required = requiredKeys();
-  std::map<std::string, bool, std::less<>> seen;
-  int lineNo = 0;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = trim(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNo;
-    if (line.empty() || line.front() == '#') continue;
-    std::string where = "line " + std::to_string(lineNo) + ": ";
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos) {
-      *error = where + "expected key = value";
-      return std::nullopt;
-    }
-    std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    if (!seen.emplace(std::string(key), true).second) {
-      *error = where + "\"" + std::string(key) + "\" is set twice";
-      return std::nullopt;
-    }
-    auto field = required.find(key);
-    if (field != required.end()) {
-      if (value.empty()) {
-        *error = where + std::string(key) + " is empty";
-        return std::nullopt;
-      }
-      s.*(field->second) = std::string(value);
-    } else if (std::string problem; !setOption(s, key, value, &problem)) {
-      *error = where + problem;
-      return std::nullopt;
-    }
-  }
-  for (const auto& [key, field] : required)
-    if (!seen.count(key)) {
-      *error = std::string(key) + " is missing";
-      return std::nullopt;
-    }
+  const std::map<std::string_view, std::string*> required = {
+      {"interstitial_unit", &s.interstitialUnitId},
+      {"banner_unit", &s.bannerUnitId},
+      {"rewarded_unit", &s.rewardedUnitId},
+      {"publisher_account", &s.publisherAccount},
+      {"second_game_id", &s.secondGameId}};
+  auto option = [&s](std::string_view key, std::string_view value, std::string* problem) {
+    return setOption(s, key, value, problem);
+  };
+  if (!parseSettingsText(text, required, option, error)) return std::nullopt;
   return s;
 }
 
 std::optional<AdSettings> loadAdSettings(Engine& engine, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine.log("ads: no settings file at " + path + "; ads are off");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  std::optional<AdSettings> s = parseAdSettings(text.str(), &error);
-  if (!s) engine.log("ads: " + path + ": " + error + "; ads are off");
+  std::optional<AdSettings> s;
+  auto parse = [&s](std::string_view text, std::string* problem) {
+    s = parseAdSettings(text, problem);
+    return s.has_value();
+  };
+  loadSettingsFile(path, {"ads", "ads are off"}, parse, [&engine](const std::string& line) { engine.log(line); });
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/ContentParts.h"
+#include "content/MapScene.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -40,7 +41,7 @@ void installGame(Engine& engine) {
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
   engine.registerScene(0, buildStraightToLevel);
-  engine.registerScene(1, buildStraightToLevel);
+  engine.registerScene(1, buildMapScene);
   engine.registerScene(2, buildLevelScene);
 }
 

@@ -20,6 +20,7 @@ class JsonWriter {
   JsonWriter& value(double v);
   JsonWriter& value(float v) { return value(static_cast<double>(v)); }
   JsonWriter& value(bool v);
+  JsonWriter& null();
   const std::string& str() const { return out_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "content/MapScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -221,34 +222,51 @@ Avatar* buildAvatar(Engine& e, GameObject* content) {
   return avatar;
 }
 
-void buildPath(Engine& e, MapController& map) {
+struct MapPath {
+  UiScrollView* view = nullptr;
+  UiElement* content = nullptr;
+  std::array<ScrollAbleMap*, 4> segments{};
+  Avatar* avatar = nullptr;
+};
+
+MapPath buildPath(Engine& e) {
+  MapPath path;
   GameObject* scroll = uiObject(e, "MapScroll");
   // The grass behind the path takes the drags.
   Image grass(4, 4);
   grass.clear(kGrass);
   addUiImage(scroll, sprite(e, cachedArt("map.grass", [&] { return grass; })), {0.5f, 0.5f}, {0, 0}, kScrollSize)
       ->takesTaps = true;
-  auto* view = scroll->addComponent<UiScrollView>();
+  path.view = scroll->addComponent<UiScrollView>();
   GameObject* content = uiObject(e, "MapContent", scroll);
-  auto* contentElement = content->addComponent<UiElement>();
-  contentElement->anchor = kContentAnchor;
-  contentElement->pivot = kBottomMiddle;
-  contentElement->size = {kMapWidth, kMapSegmentHeight * 4};
-  view->content = contentElement;
-  map.contentView = contentElement;
-  map.scrollRect = view;
-  view->onValueChanged.connect(map, [m = &map](Vec2) { m->onScrollChange(); });
-
+  path.content = content->addComponent<UiElement>();
+  path.content->anchor = kContentAnchor;
+  path.content->pivot = kBottomMiddle;
+  path.content->size = {kMapWidth, kMapSegmentHeight * 4};
+  path.view->content = path.content;
   addUiImage(uiObject(e, "MapGround", content), sprite(e, drawMapGround()), kBottomMiddle, {0, 0},
              {kMapWidth, kMapGroundHeight})
       ->pivot = {0.5f, 1};
   NodeAnims look = nodeAnimations(e);
   StarAnims stars = starAnimations(e.renderer());
-  map.map1 = buildSegment(e, content, 0, look, stars);
-  map.map2 = buildSegment(e, content, 1, look, stars);
-  map.map3 = buildSegment(e, content, 2, look, stars);
-  map.map4 = buildSegment(e, content, 3, look, stars);
-  map.avatar = buildAvatar(e, content);
+  for (int i = 0; i < 4; ++i) path.segments[static_cast<size_t>(i)] = buildSegment(e, content, i, look, stars);
+  path.avatar = buildAvatar(e, content);
+  return path;
+}
+
+// The controller comes after the path: its first frame hides star groups, and stars that
+// had not started by then would never start.
+MapController* buildController(Engine& e, const MapPath& path) {
+  auto* map = e.createObject("MapController")->addComponent<MapController>();
+  map->contentView = path.content;
+  map->scrollRect = path.view;
+  path.view->onValueChanged.connect(*map, [map](Vec2) { map->onScrollChange(); });
+  map->map1 = path.segments[0];
+  map->map2 = path.segments[1];
+  map->map3 = path.segments[2];
+  map->map4 = path.segments[3];
+  map->avatar = path.avatar;
+  return map;
 }
 
 // ---------------------------------------------------------------- HUD
@@ -366,9 +384,7 @@ void buildCloud(Engine& e, MapController& map) {
 void buildMapScene(Engine& e) {
   ensureRunObjects(e);
   buildCamera(e);
-  GameObject* controller = e.createObject("MapController");
-  auto* map = controller->addComponent<MapController>();
-  buildPath(e, *map);
+  MapController* map = buildController(e, buildPath(e));
   buildHud(e, *map);
   buildConfirmDialog(e, *map);
   buildCloud(e, *map);

@@ -4,14 +4,11 @@
 
 #include "map/ConfirmLevel.h"
 #include "map/MapFixture.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiElement.h"
 
-using bh::MapController;
-using testjson::Value;
-using testsim::played;
-using testsim::run;
 using namespace testmap;
 
 namespace {
@@ -127,4 +124,32 @@ TEST_F(MapTest, theCloudSwallowsTapsForItsFirstSecond) {
   EXPECT_TRUE(cloud->takesTaps);
   run(sim, "wait 0.2\n");
   EXPECT_FALSE(cloud->takesTaps);
+}
+
+TEST_F(MapTest, pauseAndQuitStoreWhereTheMapIs) {
+  bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  ASSERT_TRUE(run(sim, "scene 1\nframes 1\ntap tapCancel\nwait 0.5\nscroll -2401\n").ok);
+  bh::Application& app = sim.engine().application();
+  app.pauseChanged.emit(true);
+  Value paused = run(sim, "dump\n").last()["store"];
+  EXPECT_NEAR(paused[MapController::KEY_MAP_CONTENT_ARCHO].d(), -2401, 1e-3);
+  EXPECT_EQ(paused[MapController::KEY_MAP_START_INDEX].i(), 1);
+  EXPECT_EQ(paused[MapController::KEY_MAP1_START_LV].i(), 11);
+  EXPECT_NEAR(paused[MapController::KEY_MAP1_ARCHO].d(), 1800, 1e-3);
+
+  ASSERT_TRUE(run(sim, "scroll 1000\n").ok);
+  app.quitting.emit();
+  EXPECT_NEAR(run(sim, "dump\n").last()["store"][MapController::KEY_MAP_CONTENT_ARCHO].d(), -1401, 1e-3);
+}
+
+TEST_F(MapTest, rateOpensThisGamesStorePage) {
+  bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  ASSERT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
+  bh::maybeService<MapController>()->storeLinkPrefix = "market://details?id=";
+  auto r = run(sim, "dump\ntap tapRate\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const Value& links = r.last()["openedLinks"];
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].s, "market://details?id=" + sim.engine().application().identifier());
+  EXPECT_TRUE(played(r.last(), "audioClick"));
 }

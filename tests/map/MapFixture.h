@@ -13,7 +13,10 @@
 
 namespace testmap {
 
+using bh::MapController;
 using testjson::Value;
+using testsim::played;
+using testsim::run;
 
 class MapTest : public ::testing::Test {
  protected:

@@ -6,10 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/UiText.h"
 
-using bh::MapController;
-using testjson::Value;
-using testsim::played;
-using testsim::run;
 using namespace testmap;
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "level/StarChallenge.h"
+#include "map/Challenger.h"
 #include "map/MapFixture.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
 
-using bh::MapController;
-using testjson::Value;
-using testsim::played;
-using testsim::run;
 using namespace testmap;
 
 namespace {
@@ -143,4 +143,18 @@ TEST_F(MapTest, goToCentreSnapsOnceWithinOneStep) {
   ASSERT_NE(last, heights.end());
   EXPECT_NEAR(*(last - 1), -397, 1e-2);
   EXPECT_TRUE(std::all_of(last, heights.end(), [](double h) { return h == -300.0; }));
+}
+
+// The stars hidden on the first frame and shown by the unlock really play their lighting.
+TEST_F(MapTest, unlockedStarsPlayTheirLightingThrough) {
+  MapController::UNLOCK_NEW_LV = true;
+  bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  ASSERT_TRUE(run(sim, lastLock(6) + stars(5, 2) + "scene 1\nwait 3.5\n").ok);
+  const bh::Challenger* won = sim.engine().find("Challenger5")->getComponent<bh::Challenger>();
+  ASSERT_EQ(won->starList.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    const auto* skeleton = won->starList[i]->gameObject()->getComponent<bh::SkeletonAnimation>();
+    EXPECT_EQ(skeleton->current(0), won->starList[i]->runningSp) << i;
+    EXPECT_TRUE(skeleton->isComplete(0)) << "star " << i << " never played";
+  }
 }

@@ -200,6 +200,11 @@ void MapController::tapGotoCenter() {
 
 void MapController::tapRate() {
   if (SoundManager* s = sound()) s->playClickSound();
+  // Without its settings the button has nowhere to lead: a bare identifier is no link.
+  if (storeLinkPrefix.empty()) {
+    engine().log("map: no store link is set (the store-link settings are missing); rating opens nothing");
+    return;
+  }
   Application& app = engine().application();
   app.openURL(storeLinkPrefix + app.identifier());
 }

@@ -145,6 +145,8 @@ TEST_F(MapTest, pauseAndQuitStoreWhereTheMapIs) {
 TEST_F(MapTest, rateOpensThisGamesStorePage) {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
   ASSERT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
+  auto unset = run(sim, "dump\ntap tapRate\ndump\n");
+  EXPECT_TRUE(unset.last()["openedLinks"].a.empty()) << "no prefix, no link";
   bh::maybeService<MapController>()->storeLinkPrefix = "market://details?id=";
   auto r = run(sim, "dump\ntap tapRate\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;

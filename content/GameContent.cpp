@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/ContentParts.h"
+#include "content/MapScene.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -28,19 +29,13 @@ void definePhysicsLayers(Engine& e) {
   p.setLayersCollide(falling, falling, false);
 }
 
-// Until the map exists, its scene leads straight into the level.
-void buildStraightToLevel(Engine& e) {
-  ensureRunObjects(e);
-  e.loadScene(2);
-}
-
 }  // namespace
 
 void installGame(Engine& engine) {
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
   engine.registerScene(0, buildTitleScene);
-  engine.registerScene(1, buildStraightToLevel);
+  engine.registerScene(1, buildMapScene);
   engine.registerScene(2, buildLevelScene);
 }
 

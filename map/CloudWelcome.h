@@ -5,6 +5,7 @@
 namespace bh {
 
 class SkeletonAnimation;
+class UiElement;
 
 /// The cloud that opens over the map on the first visit since the title menu.
 class CloudWelcome : public Component {
@@ -19,8 +20,13 @@ class CloudWelcome : public Component {
   /// Plays the opening once; the cloud swallows taps until removeRaycast, 1 s later.
   void runCloud();
   void removeRaycast();
+  /// The opening is still on screen.
+  bool showing() const;
 
  private:
+  SkeletonAnimation* skeleton();
+  UiElement* graphic() const;
+
   SkeletonAnimation* skeleton_ = nullptr;
 };
 

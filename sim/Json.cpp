@@ -86,16 +86,16 @@ JsonWriter& JsonWriter::value(double v) {
   return *this;
 }
 
-JsonWriter& JsonWriter::value(bool v) {
+JsonWriter& JsonWriter::null() {
   separate();
-  out_ += v ? "true" : "false";
+  out_ += "null";
   needComma_ = true;
   return *this;
 }
 
-JsonWriter& JsonWriter::null() {
+JsonWriter& JsonWriter::value(bool v) {
   separate();
-  out_ += "null";
+  out_ += v ? "true" : "false";
   needComma_ = true;
   return *this;
 }

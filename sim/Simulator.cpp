@@ -21,6 +21,7 @@
 #include "level/GameController.h"
 #include "level/IntroGame.h"
 #include "level/StarChallenge.h"
+#include "map/MapController.h"
 #include "map/MenuManager.h"
 #include "platform/ads/PrimaryAdSdk.h"
 #include "platform/app/App.h"
@@ -35,11 +36,13 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiSlider.h"
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
 #include "sim/Json.h"
+#include "sim/MapDump.h"
 
 namespace bh::sim {
 
@@ -358,6 +361,18 @@ bool Simulator::tap(const std::string& name, std::string* error) {
   return true;
 }
 
+// One drag of the map's content by dy reference pixels, through its scroll view.
+bool Simulator::scroll(const std::string& dy, std::string* error) {
+  constexpr double kFar = std::numeric_limits<float>::max();
+  std::optional<double> delta = readDecimal(dy, -kFar, kFar);
+  if (!delta) return refuse(error, "scroll: expects a distance DY in reference pixels");
+  MapController* map = maybeService<MapController>();
+  if (!map || !map->scrollRect) return refuse(error, "scroll: the level map is not open");
+  map->scrollRect->dragBy({0, static_cast<float>(*delta)});
+  step(1);
+  return true;
+}
+
 bool Simulator::command(const std::string& line, std::string* error) {
   std::istringstream in(line);
   std::string verb;
@@ -410,6 +425,10 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "tap") {
     if (!need(1)) return false;
     return tap(args[0], error);
+  }
+  if (verb == "scroll") {
+    if (!need(1)) return false;
+    return scroll(args[0], error);
   }
   if (verb == "store") {
     if (!need(2)) return false;
@@ -507,6 +526,10 @@ std::string Simulator::dump() {
   writeBag(j, gc);
   writeGrid(j, board);
   writeRoundAndRipple(j, board);
+  writeMap(j, *engine_);
+  j.key("panels").beginArray();
+  writeMapPanels(j, *engine_);
+  j.endArray();
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);

@@ -50,6 +50,7 @@ class Simulator {
   bool toScreen(float x, float y, Vec2* screen, std::string* error) const;
   bool pointerCommand(const std::string& verb, const std::vector<std::string>& args, std::string* error);
   bool tap(const std::string& name, std::string* error);
+  bool scroll(const std::string& dy, std::string* error);
 
   std::unique_ptr<Engine> engine_;
   // The app the simulator's engine runs under: it keeps the links opened.

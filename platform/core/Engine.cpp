@@ -379,11 +379,16 @@ void Engine::runStartsAndUpdates() {
   }
   pendingStart_.swap(waiting);
   std::stable_sort(starting.begin(), starting.end(), runsBefore);
-  for (Component* c : starting)
-    if (c->alive() && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->start();
+  for (Component* c : starting) {
+    if (!c->alive()) continue;
+    if (!c->isActiveAndEnabled()) {
+      // Hidden by an earlier start in this batch: it starts when it is shown again.
+      pendingStart_.push_back(c);
+      continue;
     }
+    c->started_ = true;
+    c->start();
+  }
   mergeNewComponents();
   forEachRunnable(updateList_, [](Component* c) {
     if (c->started_) c->update();

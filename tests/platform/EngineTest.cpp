@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,27 @@ TEST_F(EngineFixture, inactiveObjectsAwakeWhenFirstActivated) {
   EXPECT_TRUE(log.empty());
   o->setActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"o.awake", "o.enable"}));
+}
+
+// A component hidden by another's start in the same frame, before its own start ran,
+// starts once it is shown again.
+struct Hider : Component {
+  Ref<GameObject> target;
+  void start() override {
+    note("hider.start");
+    if (target) target->setActive(false);
+  }
+};
+
+TEST_F(EngineFixture, componentHiddenBeforeItsStartStartsWhenShownAgain) {
+  GameObject* hider = engine.createObject("hider");
+  GameObject* hidden = engine.createObject("hidden");
+  hidden->addComponent<Recorder>("hidden");
+  hider->addComponent<Hider>()->target = hidden;
+  step();
+  hidden->setActive(true);
+  step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "hidden.start"), 1);
 }
 
 TEST(Transform, childFollowsParentPositionRotationAndScale) {

@@ -124,8 +124,8 @@ struct Hider : Component {
 TEST_F(EngineFixture, componentHiddenBeforeItsStartStartsWhenShownAgain) {
   GameObject* hider = engine.createObject("hider");
   GameObject* hidden = engine.createObject("hidden");
-  hidden->addComponent<Recorder>("hidden");
   hider->addComponent<Hider>()->target = hidden;
+  hidden->addComponent<Recorder>("hidden");
   step();
   hidden->setActive(true);
   step();

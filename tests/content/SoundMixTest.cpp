@@ -104,7 +104,7 @@ double meanDb(const AudioClip& c, float volume) {
 // the crowd, the freed dragon's cheer, and the win with its after-win shots.
 constexpr const char* kBusyLevel =
     "level 1\nuntil ready\n"
-    "shoot -3.4 5.5\nuntil ready 8\nshoot 2.5 5.5\nuntil ready 8\n"
+    "shoot -3.4 5.5\nuntil ready 8\n"
     "tap Bag\nwait 1\ntap ItemBoomBall\nwait 1\nshoot 0 6.4\nuntil ready 8\n"
     "tap Bag\nwait 1\ntap ItemLightningBall\nwait 1\nshoot -1.5 6.4\n"
     "until idle 20\nwait 4\ndump\n";

@@ -11,6 +11,15 @@ namespace {
 
 constexpr int kRate = 44100;
 
+// Peaks, as shares of full scale. Many effects play at once over the music (a shot lands,
+// balls pop and fall, a star lights), so each keeps well clear of full scale: the frequent
+// small ones lowest, the rare big moments a little higher.
+constexpr float kSmall = 0.32f;
+constexpr float kEvent = 0.4f;
+constexpr float kBig = 0.45f;
+// The sung compliments: a voice carries, so they sit under the effects they praise.
+constexpr float kVoice = 0.5f;
+
 // Vowel formants, raised a little for a bright cartoon voice.
 constexpr float kBright = 1.15f;
 constexpr Vowel kA{730 * kBright, 1090 * kBright, 2440 * kBright};
@@ -66,7 +75,7 @@ Clip rotateMap() {
                 .gain = 0.45f, .env = {.attack = 0.0008f, .decay = 0.010f, .release = 0.01f},
                 .fmRatio = 1.5f, .fmIndex = 1.2f});
   }
-  return finish("rotateMap", m, 0.55f);
+  return finish("rotateMap", m, 0.45f);
 }
 
 Clip fire() {
@@ -75,7 +84,7 @@ Clip fire() {
                .freq = 600, .freqEnd = 3800, .q = 1.3f, .seed = 21});
   addTone(m, {.dur = 0.16f, .freq = 320, .freqEnd = 960, .gain = 0.12f,
               .env = {.attack = 0.01f, .decay = 0.05f, .release = 0.04f}});
-  return finish("fire", m, 0.7f);
+  return finish("fire", m, kSmall);
 }
 
 Clip stopBall() {
@@ -88,17 +97,17 @@ Clip stopBall() {
                 .env = {.attack = 0.0005f, .decay = p[2], .release = 0.02f}});
   addNoise(m, {.dur = 0.004f, .gain = 0.4f, .env = {.attack = 0.0002f, .decay = 0.001f, .release = 0.001f},
                .filter = Filter::High, .freq = 5000, .seed = 31});
-  return finish("stopBall", m, 0.6f);
+  return finish("stopBall", m, kSmall);
 }
 
 Clip ballBroken() {
-  // A soft pop: a quick downward blip with a breath of noise.
-  Mix m(kRate, 0.12f);
-  addTone(m, {.dur = 0.12f, .freq = 950, .freqEnd = 280, .glide = 0.045f, .gain = 0.8f,
-              .env = {.attack = 0.001f, .decay = 0.028f, .release = 0.02f}});
-  addNoise(m, {.dur = 0.02f, .gain = 0.35f, .env = {.attack = 0.0005f, .decay = 0.005f, .release = 0.005f},
-               .filter = Filter::Low, .freq = 2500, .seed = 41});
-  return finish("ballBroken", m, 0.6f);
+  // A bubble bursting: its skin snaps, and the pitch jumps up as the air rushes out.
+  Mix m(kRate, 0.1f);
+  addTone(m, {.dur = 0.1f, .freq = 480, .freqEnd = 1500, .glide = 0.03f, .gain = 0.8f,
+              .env = {.attack = 0.001f, .decay = 0.022f, .release = 0.02f}});
+  addNoise(m, {.dur = 0.012f, .gain = 0.5f, .env = {.attack = 0.0003f, .decay = 0.003f, .release = 0.004f},
+               .freq = 3200, .q = 0.9f, .seed = 41});
+  return finish("ballBroken", m, kSmall);
 }
 
 Clip swapItem() {
@@ -108,7 +117,7 @@ Clip swapItem() {
                .freq = 2600, .freqEnd = 650, .q = 1.6f, .seed = 51});
   addTone(m, {.dur = 0.12f, .freq = 1300, .freqEnd = 700, .gain = 0.08f,
               .env = {.attack = 0.02f, .decay = 0.05f, .release = 0.03f}});
-  return finish("swapItem", m, 0.55f);
+  return finish("swapItem", m, 0.4f);
 }
 
 Clip hitBorder() {
@@ -119,17 +128,17 @@ Clip hitBorder() {
   addTone(m, {.dur = 0.1f, .freq = 560, .gain = 0.3f, .env = {.attack = 0.001f, .decay = 0.02f, .release = 0.02f}});
   addNoise(m, {.dur = 0.015f, .gain = 0.5f, .env = {.attack = 0.0005f, .decay = 0.004f, .release = 0.004f},
                .freq = 1400, .q = 1.2f, .seed = 61});
-  return finish("hitBorder", m, 0.6f);
+  return finish("hitBorder", m, kSmall);
 }
 
 Clip boing() {
   // A spring: a rising pitch with a wobble that dies away.
-  Mix m(kRate, 0.55f);
-  addTone(m, {.dur = 0.55f, .freq = 170, .freqEnd = 380, .glide = 0.12f, .gain = 0.7f,
-              .env = {.attack = 0.004f, .decay = 0.25f, .release = 0.1f},
+  Mix m(kRate, 0.4f);
+  addTone(m, {.dur = 0.4f, .freq = 170, .freqEnd = 380, .glide = 0.1f, .gain = 0.7f,
+              .env = {.attack = 0.004f, .decay = 0.15f, .release = 0.08f},
               .fmRatio = 1, .fmIndex = 1.2f, .fmIndexEnd = 0.2f,
-              .vibratoHz = 13, .vibratoDepth = 3.5f, .vibratoDecay = 0.22f});
-  return finish("boing", m, 0.6f);
+              .vibratoHz = 14, .vibratoDepth = 3, .vibratoDecay = 0.14f});
+  return finish("boing", m, 0.25f);
 }
 
 Clip star() {
@@ -140,7 +149,7 @@ Clip star() {
   for (int i = 0; i < 7; ++i)
     addTone(m, {.at = 0.2f + 0.07f * i, .dur = 0.08f, .freq = 4200.0f + 620 * ((i * 5) % 7),
                 .gain = 0.07f, .env = {.attack = 0.002f, .decay = 0.02f, .release = 0.02f}});
-  return finish("star", m, 0.65f);
+  return finish("star", m, kEvent);
 }
 
 Clip fireWork() {
@@ -154,9 +163,9 @@ Clip fireWork() {
                  .filter = Filter::Low, .freq = 1800, .seed = 70u + i});
     addNoise(m, {.at = at + 0.06f, .dur = 0.75f, .gain = 0.5f,
                  .env = {.attack = 0.01f, .decay = 0.25f, .release = 0.2f},
-                 .filter = Filter::High, .freq = 2500, .density = 260, .seed = 80u + i});
+                 .freq = 3000, .density = 260, .seed = 80u + i});
   }
-  return finish("fireWork", m, 0.7f);
+  return finish("fireWork", m, kSmall);
 }
 
 Clip clapHand() {
@@ -166,7 +175,7 @@ Clip clapHand() {
     clap(m, 0.19f * i, 0.9f, 90u + i);
     clap(m, 0.19f * i + 0.017f + 0.006f * (i % 3), 0.6f, 100u + i);
   }
-  return finish("clapHand", m, 0.65f);
+  return finish("clapHand", m, 0.45f);
 }
 
 Clip lightning() {
@@ -176,10 +185,10 @@ Clip lightning() {
               .gain = 0.35f, .env = {.attack = 0.002f, .decay = 0.16f, .release = 0.1f},
               .fmRatio = 0.5f, .fmIndex = 4, .fmIndexEnd = 1, .lowpass = 5000});
   addNoise(m, {.dur = 0.6f, .gain = 0.2f, .env = {.attack = 0.001f, .decay = 0.18f, .release = 0.1f},
-               .filter = Filter::High, .freq = 3000, .density = 900, .seed = 111});
+               .freq = 3500, .density = 900, .seed = 111});
   addTone(m, {.dur = 0.3f, .freq = 80, .freqEnd = 40, .gain = 0.4f,
               .env = {.attack = 0.002f, .decay = 0.08f, .release = 0.05f}});
-  return finish("lightning", m, 0.75f);
+  return finish("lightning", m, kBig / 0.8f);
 }
 
 Clip bombExplode() {
@@ -190,7 +199,7 @@ Clip bombExplode() {
                .filter = Filter::Low, .freq = 1800, .freqEnd = 180, .q = 0.8f, .seed = 121});
   addNoise(m, {.dur = 0.01f, .gain = 0.4f, .env = {.attack = 0.0003f, .decay = 0.003f, .release = 0.003f},
                .filter = Filter::High, .freq = 2000, .seed = 122});
-  return finish("bombExplode", m, 0.85f);
+  return finish("bombExplode", m, kBig);
 }
 
 Clip click() {
@@ -201,7 +210,7 @@ Clip click() {
               .env = {.attack = 0.0005f, .decay = 0.006f, .release = 0.005f}});
   addNoise(m, {.dur = 0.003f, .gain = 0.3f, .env = {.attack = 0.0002f, .decay = 0.001f, .release = 0.001f},
                .filter = Filter::High, .freq = 4000, .seed = 131});
-  return finish("click", m, 0.5f);
+  return finish("click", m, 0.4f);
 }
 
 Clip gotDragon() {
@@ -210,7 +219,7 @@ Clip gotDragon() {
   chirp(m, 0.0f, 1150, 1750, 0.08f, 0.5f);
   chirp(m, 0.09f, 1450, 2350, 0.1f, 0.55f);
   bell(m, 0.18f, note(93), 0.3f, 0.06f, 2, 1.5f);
-  return finish("gotDragon", m, 0.6f);
+  return finish("gotDragon", m, kSmall);
 }
 
 Clip dragonWing() {
@@ -233,17 +242,21 @@ Clip freeBabyDragon() {
   chirp(m, 0.0f, 1400, 2100, 0.1f, 0.5f);
   chirp(m, 0.13f, 1600, 2400, 0.1f, 0.5f);
   chirp(m, 0.26f, 1900, 2950, 0.22f, 0.6f);
-  return finish("freeBabyDragon", m, 0.65f);
+  return finish("freeBabyDragon", m, kSmall);
 }
 
 Clip warning() {
-  // A soft two-tone alarm.
+  // A soft two-tone alarm, round enough not to nag when the mascot frets again.
   Mix m(kRate, 0.7f);
-  for (int i = 0; i < 4; ++i)
-    addTone(m, {.at = 0.17f * i, .dur = 0.15f, .freq = i % 2 ? 660.0f : 880.0f, .wave = Wave::Square,
-                .gain = 0.35f, .env = {.attack = 0.005f, .decay = 0.3f, .sustain = 0.6f, .release = 0.03f},
-                .lowpass = 2200});
-  return finish("warning", m, 0.35f);
+  for (int i = 0; i < 4; ++i) {
+    float f = i % 2 ? 660.0f : 880.0f;
+    addTone(m, {.at = 0.17f * i, .dur = 0.15f, .freq = f, .wave = Wave::Triangle, .gain = 0.35f,
+                .env = {.attack = 0.008f, .decay = 0.12f, .sustain = 0.5f, .release = 0.04f},
+                .lowpass = 3000});
+    addTone(m, {.at = 0.17f * i, .dur = 0.15f, .freq = f * 2, .gain = 0.06f,
+                .env = {.attack = 0.008f, .decay = 0.05f, .release = 0.04f}});
+  }
+  return finish("warning", m, 0.22f);
 }
 
 Clip clearFog() {
@@ -255,7 +268,7 @@ Clip clearFog() {
                .freq = 1250, .freqEnd = 450, .q = 2.2f, .seed = 152});
   addNoise(m, {.at = 0.3f, .dur = 1.3f, .gain = 0.06f, .env = {.attack = 0.4f, .decay = 0.5f, .release = 0.5f},
                .filter = Filter::High, .freq = 4000, .seed = 153});
-  return finish("clearFog", m, 0.6f);
+  return finish("clearFog", m, 0.5f);
 }
 
 Clip great() {
@@ -266,7 +279,7 @@ Clip great() {
   addNoise(m, {.at = 0.44f, .dur = 0.02f, .gain = 0.2f, .env = {.attack = 0.001f, .decay = 0.005f, .release = 0.005f},
                .filter = Filter::High, .freq = 3500, .seed = 161});
   for (float n : {72.0f, 76.0f, 79.0f}) bell(m, 0.3f, note(n + 12), 0.12f, 0.12f);
-  return finish("great", m, 0.7f);
+  return finish("great", m, kVoice);
 }
 
 Clip perfect() {
@@ -280,7 +293,7 @@ Clip perfect() {
   addNoise(m, {.at = 0.62f, .dur = 0.02f, .gain = 0.2f, .env = {.attack = 0.001f, .decay = 0.005f, .release = 0.005f},
                .filter = Filter::High, .freq = 3500, .seed = 172});
   for (int i = 0; i < 4; ++i) bell(m, 0.45f + 0.05f * i, note(84.0f + 4 * i - (i == 3)), 0.12f, 0.09f);
-  return finish("perfect", m, 0.7f);
+  return finish("perfect", m, kVoice);
 }
 
 Clip nice() {
@@ -291,7 +304,7 @@ Clip nice() {
   addNoise(m, {.at = 0.4f, .dur = 0.12f, .gain = 0.15f, .env = {.attack = 0.02f, .decay = 0.05f, .release = 0.04f},
                .filter = Filter::High, .freq = 5500, .seed = 181});
   bell(m, 0.25f, note(88), 0.12f, 0.1f);
-  return finish("nice", m, 0.7f);
+  return finish("nice", m, kVoice);
 }
 
 Clip gameOver() {
@@ -305,7 +318,7 @@ Clip gameOver() {
   addTone(m, {.at = 1.14f, .dur = 0.85f, .freq = note(64), .freqEnd = note(62), .wave = Wave::Saw, .gain = 0.4f,
               .env = {.attack = 0.03f, .decay = 0.6f, .sustain = 0.4f, .release = 0.3f},
               .vibratoHz = 5, .vibratoDepth = 0.5f, .lowpass = 1000});
-  return finish("gameOver", m, 0.55f);
+  return finish("gameOver", m, 0.35f);
 }
 
 Clip specialFire() {
@@ -316,8 +329,8 @@ Clip specialFire() {
   addNoise(m, {.dur = 0.7f, .gain = 0.6f, .env = {.attack = 0.03f, .decay = 0.3f, .release = 0.2f},
                .filter = Filter::Low, .freq = 220, .q = 0.9f, .seed = 192});
   addNoise(m, {.at = 0.1f, .dur = 0.6f, .gain = 0.12f, .env = {.attack = 0.02f, .decay = 0.2f, .release = 0.15f},
-               .filter = Filter::High, .freq = 2000, .density = 120, .seed = 193});
-  return finish("specialFire", m, 0.75f);
+               .freq = 2500, .density = 120, .seed = 193});
+  return finish("specialFire", m, kEvent);
 }
 
 Clip win() {
@@ -337,7 +350,7 @@ Clip win() {
   brass(0.68f, 0.95f, 76, 0.25f);
   brass(0.68f, 0.95f, 72, 0.25f);
   for (int i = 0; i < 5; ++i) bell(m, 0.7f + 0.06f * i, note(96.0f + (i % 3) * 4), 0.08f, 0.1f);
-  return finish("win", m, 0.75f);
+  return finish("win", m, kBig);
 }
 
 Clip buyItem() {
@@ -348,7 +361,7 @@ Clip buyItem() {
   bell(m, 0.0f, 1900, 0.15f, 0.03f, 1.41f, 3);
   bell(m, 0.09f, note(100), 0.35f, 0.14f, 1.41f, 1.6f);
   bell(m, 0.16f, note(105), 0.3f, 0.18f, 1.41f, 1.6f);
-  return finish("buyItem", m, 0.65f);
+  return finish("buyItem", m, 0.35f);
 }
 
 }  // namespace bh::recipes

@@ -13,6 +13,11 @@ namespace {
 // Music needs no more than this, and it halves the work.
 constexpr int kRate = 22050;
 constexpr int kBars = 8;
+// Peaks as heard, shares of full scale: the music sits well under the effects, so a shot
+// or a pop always stands out and the sum of everything stays clear of full scale.
+constexpr float kHeardPeak = 0.2f;
+// The level's loop plays at 0.4 of full volume, the map's at full volume.
+constexpr float kLevelVolume = 0.4f;
 
 struct Note {
   float beat, beats, midi;
@@ -86,7 +91,7 @@ Clip levelMusic() {
       hat(m, t + (beat + 0.5f) * kBeat, 0.12f, 401u + bar * 8 + beat * 2);
     }
   }
-  return finish("levelMusic", m, 0.8f);
+  return finish("levelMusic", m, kHeardPeak / kLevelVolume);
 }
 
 Clip mapMusic() {
@@ -112,23 +117,24 @@ Clip mapMusic() {
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& c = chords[bar];
     float t = bar * kBar;
-    bool last = bar == kBars - 1;
-    // Pads overlap into the next bar, except at the seam, which must be quiet.
-    float padLength = last ? kBar - 0.1f : kBar + 0.3f;
+    // Pads overlap into the next bar; the last bar's wrap round into the first, so the
+    // seam is one more bar line.
     for (float tone : c.tones)
-      addTone(m, {.at = t, .dur = padLength, .freq = midiHz(tone), .wave = Wave::Triangle,
+      addTone(m, {.at = t, .dur = kBar + 0.3f, .freq = midiHz(tone), .wave = Wave::Triangle,
                   .gain = 0.09f, .env = {.attack = 0.5f, .decay = 2, .sustain = 0.7f, .release = 0.6f},
                   .lowpass = 1400});
     addTone(m, {.at = t, .dur = kBar - 0.1f, .freq = midiHz(c.root - 12), .gain = 0.25f,
                 .env = {.attack = 0.02f, .decay = 0.9f, .sustain = 0.3f, .release = 0.4f}});
     const float arpeggio[][2] = {{0, 0}, {1, 1}, {1.5f, 2}, {2.5f, 1}, {3, 2}};
     for (auto& a : arpeggio)
-      addTone(m, {.at = t + a[0] * kBeat, .dur = last && a[0] >= 3 ? 0.45f : 0.9f,
+      addTone(m, {.at = t + a[0] * kBeat, .dur = 0.9f,
                   .freq = midiHz(c.tones[static_cast<int>(a[1])] + 12), .gain = 0.07f,
                   .env = {.attack = 0.003f, .decay = 0.35f, .release = 0.1f},
                   .fmRatio = 3.5f, .fmIndex = 1.2f, .fmIndexEnd = 0});
   }
-  return finish("mapMusic", m, 0.6f);
+  // Pads and bells fill more of the time than the level's tune; a lower peak keeps the
+  // two loops about as loud.
+  return finish("mapMusic", m, kHeardPeak * 0.65f);
 }
 
 }  // namespace bh::recipes

@@ -128,6 +128,17 @@ float sweepFactor(float a, float b, int n) {
 
 constexpr int kFilterUpdate = 16;  // samples between coefficient updates in a sweep
 
+// Share of the FM index a note can keep: sidebands past the Nyquist frequency fold back as
+// harsh tones unrelated to the note, so high bright notes lose brightness instead. The
+// strong sidebands reach about (index + 1) modulator steps above the carrier.
+float fmRoom(const Tone& t, int rate) {
+  float index = std::max(t.fmIndex, t.fmIndexEnd);
+  if (t.fmRatio <= 0 || index <= 0) return 1;
+  float top = std::max(t.freq, t.freqEnd);
+  float allowed = (0.45f * static_cast<float>(rate) - top) / (top * t.fmRatio) - 1;
+  return std::clamp(allowed / index, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 Mix::Mix(int r, float seconds, bool l)
@@ -153,6 +164,7 @@ void addTone(Mix& mix, const Tone& t) {
   float glideStep = sweepFactor(t.freq, t.freqEnd, glideFrames);
   float lp = t.lowpass > 0 ? 1 - std::exp(-kTwoPi * t.lowpass / rate) : 1;
   float vibFall = t.vibratoDecay > 0 ? std::exp(-1.0f / (t.vibratoDecay * rate)) : 1;
+  float fmScale = fmRoom(t, mix.rate);
   EnvelopeRunner env(t.env, n, mix.rate);
   float freq = t.freq, phase = 0, modPhase = 0, vibPhase = 0, vibLevel = 1, y = 0;
   std::vector<float> block(static_cast<size_t>(std::max(n, 0)));
@@ -167,7 +179,7 @@ void addTone(Mix& mix, const Tone& t) {
     float f = freq * vibrato;
     float offset = 0;
     if (t.fmRatio > 0) {
-      float index = t.fmIndex + (t.fmIndexEnd - t.fmIndex) * static_cast<float>(i) / n;
+      float index = fmScale * (t.fmIndex + (t.fmIndexEnd - t.fmIndex) * static_cast<float>(i) / n);
       offset = index * sine(modPhase) / kTwoPi;
       modPhase += f * t.fmRatio / rate;
     }

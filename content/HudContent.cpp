@@ -100,23 +100,6 @@ Sprite uiSprite(Engine& e, const std::string& key, Image (*draw)()) {
 
 // ---------------------------------------------------------------- pieces
 
-/// Draws the UiImage of its object at the transform's position, read as a logical screen
-/// point: the flying copies are moved by their transform, like any other object.
-class ScreenPointPlacement : public Component {
- public:
-  void awake() override { place(); }
-  void lateUpdate() override { place(); }
-
- private:
-  void place() {
-    auto* image = gameObject()->getComponent<UiImage>();
-    if (!image) return;
-    Vec2 screen = engine().screenSize();
-    image->anchor = {0, 0};
-    image->offset = transform().position().xy() * (1 / uiScale(screen));
-  }
-};
-
 GameObject* uiObject(Engine& e, const char* name, GameObject* parent = nullptr) {
   return e.createObject(name, parent);
 }
@@ -234,8 +217,8 @@ ObjectTemplate flyingCopy(const char* name, Sprite sprite, AnimationRef flap) {
     GameObject* o = e.createObject(name);
     o->addComponent<DragonUIBaby>();
     GameObject* graphic = e.createObject("Graphic", o);
-    addImage(graphic, sprite, {0, 0}, {}, kFlyingCopySize);
-    graphic->addComponent<ScreenPointPlacement>();
+    // Moved by its transform, like any other object.
+    addImage(graphic, sprite, {0, 0}, {}, kFlyingCopySize)->atTransform = true;
     graphic->addComponent<SkeletonAnimation>()->setAnimation(0, flap, true);
     return o;
   });

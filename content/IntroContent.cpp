@@ -21,6 +21,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/UiAnimator.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "shooter/Gunn.h"
@@ -54,6 +56,7 @@ constexpr float kTickSize = 92;
 constexpr float kAimCycle = 3.6f;
 constexpr float kPress = 0.3f, kDragFrom = 0.45f, kDragTo = 1.65f, kRelease = 1.8f;
 constexpr float kRest = 2.2f, kBurst = 2.45f;
+constexpr float kGoneSeconds = 0.35f;
 
 constexpr Vec2 kTipHandSize{1.28f, 1.6f};
 // The fingertip of the hand image, 0..1 from its bottom-left.
@@ -161,73 +164,6 @@ Pose shifted(Vec2 by, Vec2 size) {
 
 // ---------------------------------------------------------------- small components
 
-/// The intro's confirm button: a press on its image (or a tap by name) confirms.
-class TickButton : public Component {
- public:
-  Ref<IntroGame> intro;
-
-  void update() override {
-    Engine& e = engine();
-    auto* image = gameObject()->getComponent<UiImage>();
-    if (!image || !e.input().pressedThisFrame()) return;
-    Vec2 screen = e.screenSize();
-    Vec2 d = e.input().pointer() - uiPoint(screen, image->anchor, image->offset);
-    Vec2 half = image->size * (0.5f * uiScale(screen));
-    if (std::abs(d.x) <= half.x && std::abs(d.y) <= half.y) press();
-  }
-  void onTap() override { press(); }
-
- private:
-  void press() {
-    if (intro) intro->tapTick();
-  }
-};
-
-/// The aiming tutorial's animator: its "Gone" trigger fades every picture and text of the
-/// overlay out, and the clip's end calls finishGoneView by name.
-class GoneAnimator : public Component {
- public:
-  float duration = 0.35f;
-
-  void awake() override {
-    registerMethod("Gone", [this] { begin(); });
-  }
-  void update() override {
-    if (leaving_ < 0) return;
-    leaving_ += engine().time().deltaTime;
-    float k = 1 - clamp01(leaving_ / duration);
-    for (size_t i = 0; i < images_.size(); ++i)
-      if (images_[i].first) images_[i].first->color.a = images_[i].second * k;
-    for (size_t i = 0; i < texts_.size(); ++i)
-      if (texts_[i].first) texts_[i].first->color.a = texts_[i].second * k;
-    if (k > 0) return;
-    restore();
-    for (const auto& c : gameObject()->components()) c->callMethod("finishGoneView");
-  }
-
- private:
-  void begin() {
-    if (leaving_ >= 0) return;
-    leaving_ = 0;
-    for (UiImage* i : gameObject()->getComponentsInChildren<UiImage>(true)) images_.push_back({i, i->color.a});
-    for (UiText* t : gameObject()->getComponentsInChildren<UiText>(true)) texts_.push_back({t, t->color.a});
-  }
-  // Shown again, the overlay looks as it did.
-  void restore() {
-    for (auto& [image, alpha] : images_)
-      if (image) image->color.a = alpha;
-    for (auto& [text, alpha] : texts_)
-      if (text) text->color.a = alpha;
-    images_.clear();
-    texts_.clear();
-    leaving_ = -1;
-  }
-
-  float leaving_ = -1;
-  std::vector<std::pair<Ref<UiImage>, float>> images_;
-  std::vector<std::pair<Ref<UiText>, float>> texts_;
-};
-
 // ---------------------------------------------------------------- builders
 
 UiImage* uiPicture(Engine& e, const char* name, GameObject* parent, const Sprite& sprite, Vec2 offset,
@@ -251,6 +187,18 @@ void uiCaption(Engine& e, GameObject* parent, const std::string& text, Vec2 offs
 
 void play(GameObject* o, AnimationRef clip, bool loop) {
   o->addComponent<SkeletonAnimation>()->setAnimation(0, std::move(clip), loop);
+}
+
+// Fades the lesson out, then hides it by name.
+AnimationRef goneClip() {
+  AnimationDef def;
+  def.name = "Gone";
+  def.duration = kGoneSeconds;
+  Pose gone;
+  gone.alpha = 0;
+  def.keys = {{0, {}}, {kGoneSeconds, gone, Ease::Linear}};
+  def.events = {{kGoneSeconds, "finishGoneView"}};
+  return makeAnimation(std::move(def));
 }
 
 // The finger: appears, presses, drags the aim across, lets go and leaves. Its clip
@@ -321,7 +269,9 @@ GameObject* buildShotAndAim(Engine& e, IntroGame& intro) {
   Renderer& r = e.renderer();
   GameObject* root = e.createObject("ShotAndAim");
   root->addComponent<ShotAndAim>();
-  root->addComponent<GoneAnimator>();
+  // The lesson is one UI group over the whole view: its "Gone" clip fades it all out.
+  root->addComponent<UiElement>()->size = kUiReference;
+  root->addComponent<UiAnimator>()->addState("Gone", goneClip());
 
   uiCaption(e, root, "Aim and shoot", {0, 300}, 40);
   uiCaption(e, root, "Drag to aim, let go to fire", {0, 255}, 24);
@@ -349,7 +299,8 @@ GameObject* buildShotAndAim(Engine& e, IntroGame& intro) {
 
   UiImage* tick = uiPicture(e, "TickButton", root, r.makeSprite(cachedArt("introTick", drawTickButton), {1, 1}),
                             kTickCentre, {kTickSize, kTickSize});
-  tick->gameObject()->addComponent<TickButton>()->intro = &intro;
+  tick->takesTaps = true;
+  tick->gameObject()->addComponent<UiButton>()->onClick.connect(intro, [&intro] { intro.tapTick(); });
   uiCaption(e, root, "Got it!", kTickCentre + Vec2{0, -66}, 24);
 
   root->setActive(false);

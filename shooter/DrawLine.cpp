@@ -14,6 +14,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiInput.h"
 #include "shooter/Gunn.h"
 #include "shooter/LinePoint.h"
 #include "shooter/ShopDragonController.h"
@@ -23,15 +24,6 @@ namespace bh {
 std::array<Vec2, 3> DrawLine::waypoints{};
 
 namespace {
-
-bool overUi(const DrawList& list, Vec2 screen) {
-  for (const DrawItem& item : list.items) {
-    if (!item.screenSpace || !item.takesTaps || item.kind != DrawItem::Kind::Sprite) continue;
-    Vec2 min = item.position - Vec2{item.size.x * item.pivot.x, item.size.y * item.pivot.y};
-    if (Rect{min, min + item.size}.contains(screen)) return true;
-  }
-  return false;
-}
 
 void showDot(GameObject& dot, bool shown) {
   if (auto* r = dot.getComponent<SpriteRenderer>())
@@ -76,11 +68,11 @@ void DrawLine::HidePoints() {
 
 bool DrawLine::ClickOnGUI(Vec2 screen) const {
   const DrawList& ui = engine().renderer().lastDrawList();
-  if (overUi(ui, screen)) return true;
+  if (pointerOverUi(ui, screen)) return true;
   const Input& input = engine().input();
   if (input.touchCount() == 0) return false;
   const Touch& first = input.touches().front();
-  return first.phase == Touch::Phase::Began && overUi(ui, first.position);
+  return first.phase == Touch::Phase::Began && pointerOverUi(ui, first.position);
 }
 
 bool DrawLine::mayStartAim(Vec2 touch) const {

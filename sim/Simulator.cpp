@@ -24,10 +24,12 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineFactory.h"
+#include "platform/app/RecordingApplication.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -201,6 +203,7 @@ Simulator::Simulator(SimOptions options) {
     if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
   }
   engine_ = newEngine(std::move(config));
+  links_ = dynamic_cast<RecordingApplication*>(&engine_->application());
   content::installGame(*engine_);
 }
 
@@ -286,8 +289,42 @@ bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::s
   return true;
 }
 
+namespace {
+
+bool isOrUnder(const GameObject* o, const GameObject* top) {
+  for (; o; o = o->transform.parent())
+    if (o == top) return true;
+  return false;
+}
+
+// Where an object lies in the last frame: after its last drawing (its children's count),
+// and one that drew nothing after all that drew.
+size_t drawnDepth(const Renderer& r, const GameObject& o) {
+  const DrawList& list = r.lastDrawList();
+  for (size_t i = list.items.size(); i-- > 0;)
+    if (Drawable* d = r.drawableOf(list.items[i].source); d && isOrUnder(d->gameObject(), &o)) return i;
+  return list.items.size();
+}
+
+// The topmost of the active objects of that name; among equals, the newest.
+GameObject* topmostNamed(Engine& e, const std::string& name) {
+  GameObject* best = nullptr;
+  size_t bestDepth = 0;
+  for (const auto& o : e.objects()) {
+    if (o->name != name || o->destroying() || !o->activeInHierarchy()) continue;
+    size_t depth = drawnDepth(e.renderer(), *o);
+    if (!best || depth >= bestDepth) {
+      best = o.get();
+      bestDepth = depth;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 bool Simulator::tap(const std::string& name, std::string* error) {
-  GameObject* target = engine_->find(name);
+  GameObject* target = topmostNamed(*engine_, name);
   if (!target) {
     *error = "tap: no active object named '" + name + "'";
     return false;
@@ -449,6 +486,10 @@ std::string Simulator::dump() {
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);
+  j.endArray();
+  j.key("openedLinks").beginArray();
+  if (links_)
+    for (const std::string& link : links_->takeNewLinks()) j.value(link);
   j.endArray();
   j.endObject();
   return j.str();

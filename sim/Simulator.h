@@ -9,6 +9,7 @@
 
 namespace bh {
 class Engine;
+class RecordingApplication;
 }
 
 namespace bh::sim {
@@ -51,6 +52,8 @@ class Simulator {
   bool tap(const std::string& name, std::string* error);
 
   std::unique_ptr<Engine> engine_;
+  // The app the simulator's engine runs under: it keeps the links opened.
+  RecordingApplication* links_ = nullptr;
   std::string lastDump_;
   std::ostream* out_ = nullptr;
 };

@@ -25,10 +25,10 @@ declare -A PLATFORM_USES=(
   [render]="core"
   [audio]="core"
   [store]="core"
-  [ui]="core render"
+  [ui]="core render anim"
   [anim]="core render ui"
   [ads]="core render ui"
-  [app]="core physics render audio store"
+  [app]="core physics render audio store ui"
 )
 
 # Prints "why" when the include of target from a file at path breaks a rule.
@@ -122,7 +122,7 @@ self_test() {
   local includes=(
     "bad platform/core/Engine.cpp platform/physics/Physics.h"
     "bad platform/physics/Physics.cpp platform/render/Renderer.h"
-    "bad platform/ui/UiText.cpp platform/anim/Animation.h"
+    "bad platform/ui/UiText.cpp platform/audio/Audio.h"
     "bad platform/render/Renderer.cpp board/Ball.h"
     "bad platform/Loose.h platform/core/Math.h"
     "bad board/Ball.cpp content/Layout.h"

@@ -37,17 +37,6 @@ constexpr Color kInk = hexColor(0x2b2b52);
 constexpr Color kSoftInk = hexColor(0x5a5a80);
 constexpr Color kWhite = hexColor(0xffffff);
 
-// Screen box of a UI image in logical pixels (origin bottom-left), rotation ignored.
-Rect screenRect(const UiImage& image) {
-  Vec2 screen = image.engine().screenSize();
-  Vec2 scale = image.transform().lossyScale();
-  float s = uiScale(screen);
-  Vec2 size{image.size.x * s * scale.x, image.size.y * s * scale.y};
-  Vec2 min = uiPoint(screen, image.anchor, image.offset) -
-             Vec2{size.x * image.pivot.x, size.y * image.pivot.y};
-  return {min, min + size};
-}
-
 // Covers the whole screen whatever its shape.
 class ScreenCover : public UiImage {
  public:
@@ -207,7 +196,7 @@ BannerParts buildBannerStrip(AdNetwork& network, std::function<void()> onClose) 
 
 }  // namespace
 
-bool AdCloseButton::covers(Vec2 screen) const { return image && screenRect(*image).contains(screen); }
+bool AdCloseButton::covers(Vec2 screen) const { return image && image->placement().rect.contains(screen); }
 
 void AdCloseButton::update() {
   const Input& in = engine().input();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -14,6 +15,11 @@ namespace bh {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxFrameSeconds = 0.1f;
+
+// The pace the app asks for; a wish of none (0 or less) keeps 60 Hz.
+double frameSeconds(const Application& app) {
+  return app.targetFrameRate > 0 ? 1.0 / app.targetFrameRate : kFrameSeconds;
+}
 }  // namespace
 
 std::unique_ptr<RenderBackend> makeWindowBackend(const WindowOptions& options, std::string* error) {
@@ -28,6 +34,8 @@ struct WindowLoop::Impl {
   Engine& engine;
   SdlRenderBackend* window;
   bool quit = false, minimised = false, focused = true;
+  // What the app was last told: it hears each change of pause once, and quitting once.
+  bool toldPaused = false, toldQuit = false;
   uint64_t last = 0;
   // SDL finger ids are arbitrary; the game sees small ids in order of touching.
   std::map<SDL_FingerID, int> fingers;
@@ -42,7 +50,20 @@ struct WindowLoop::Impl {
   void handleWindow(const SDL_WindowEvent& e);
   void handleFinger(const SDL_TouchFingerEvent& e);
   float measureFrame();
+  void tellApp();
 };
+
+void WindowLoop::Impl::tellApp() {
+  Application& app = engine.application();
+  if (!toldQuit && paused() != toldPaused) {
+    toldPaused = paused();
+    app.pauseChanged.emit(toldPaused);
+  }
+  if (quit && !toldQuit) {
+    toldQuit = true;
+    app.quitting.emit();
+  }
+}
 
 int WindowLoop::Impl::fingerId(SDL_FingerID id, bool begin) {
   auto it = fingers.find(id);
@@ -116,7 +137,8 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
 
 float WindowLoop::Impl::measureFrame() {
   uint64_t now = SDL_GetPerformanceCounter();
-  double seconds = last ? static_cast<double>(now - last) / SDL_GetPerformanceFrequency() : kFrameSeconds;
+  double seconds =
+      last ? static_cast<double>(now - last) / SDL_GetPerformanceFrequency() : frameSeconds(engine.application());
   last = now;
   return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
 }
@@ -140,6 +162,7 @@ bool WindowLoop::tick() {
   if (im.quit) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) im.handle(e);
+  im.tellApp();
   if (im.quit) return false;
   if (im.paused()) {
     // No game time passes; sleep until something happens.
@@ -149,9 +172,9 @@ bool WindowLoop::tick() {
   }
   uint64_t start = SDL_GetPerformanceCounter();
   im.engine.frame(im.measureFrame());
-  // Vsync paces a 60 Hz display; faster displays and no vsync wait out the rest.
+  // Vsync paces a display at the app's rate; faster displays and no vsync wait out the rest.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
-  double rest = kFrameSeconds - spent;
+  double rest = frameSeconds(im.engine.application()) - spent;
   if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));
   return true;
 }

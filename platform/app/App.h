@@ -21,7 +21,9 @@ std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* e
 /// The desktop frame loop, one frame a tick, so a browser callback can drive it too:
 /// SDL events into the engine's input (mouse as the primary touch, fingers as touches,
 /// window pixels through the letterbox to logical pixels), pause while minimised or
-/// unfocused, quit on close or Escape, 60 Hz pacing, dt capped at 0.1 s.
+/// unfocused, quit on close or Escape, pacing at the app's target frame rate, dt capped
+/// at 0.1 s. The app hears pauseChanged on each change of pause and quitting before the
+/// last tick.
 class WindowLoop {
  public:
   /// The engine must render into a window back end.

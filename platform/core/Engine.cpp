@@ -298,8 +298,8 @@ void Engine::frame(float dt) {
   // 1. input was fed before the frame; 2. physics steps and contact events.
   systems_->transformsMayHaveMoved();
   runFixedSteps(time_.deltaTime);
-  // 3. taps: to a pointer grab, or else to colliders.
-  dispatchTaps();
+  // 3. the pointer: to a pointer grab, or else to the UI and then the colliders.
+  routePointer();
   // 4. start, then update, in execution order.
   systems_->transformsMayHaveMoved();
   runStartsAndUpdates();
@@ -348,9 +348,8 @@ void Engine::grabPointer(GameObject& holder, std::function<void(Vec2)> onPress) 
   pointerGrabs_.push_back({&holder, std::move(onPress)});
 }
 
-void Engine::dispatchTaps() {
-  if (routeToPointerGrab()) return;
-  if (input_.pressedThisFrame()) systems_->tap(input_.pointer());
+void Engine::routePointer() {
+  if (!routeToPointerGrab()) systems_->pointer(input_, time_.deltaTime);
 }
 
 bool Engine::routeToPointerGrab() {

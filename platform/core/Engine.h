@@ -53,6 +53,8 @@ class Engine {
   Physics& physics() { return systems_->physics(); }
   Renderer& renderer() { return systems_->renderer(); }
   Audio& audio() { return systems_->audio(); }
+  /// The app around the game: links out, pause and quit news (platform/core/Application.h).
+  Application& application() { return systems_->application(); }
   /// The run's managers and the scene's single instances (platform/core/Services.h).
   Services& services() { return *services_; }
   Vec2 screenSize() const { return screenSize_; }
@@ -161,7 +163,7 @@ class Engine {
   void raiseDisable(Component* c);
   void mergeNewComponents();
   void runFixedSteps(float dt);
-  void dispatchTaps();
+  void routePointer();
   bool routeToPointerGrab();
   void runStartsAndUpdates();
   void resumeSequences(SequenceStage stage);

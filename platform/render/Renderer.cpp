@@ -76,6 +76,17 @@ void Renderer::add(Drawable* d) {
 
 void Renderer::add(Camera* c) { insertByCreation(cameras_, c); }
 
+template <class T>
+T* Renderer::findByCreation(const std::vector<Entry<T>>& list, uint64_t id) {
+  auto at = std::lower_bound(list.begin(), list.end(), id, [](const Entry<T>& e, uint64_t i) { return e.id < i; });
+  return at != list.end() && at->id == id ? at->ref.get() : nullptr;
+}
+
+Drawable* Renderer::drawableOf(uint64_t source) const {
+  if (Drawable* d = findByCreation(screen_, source)) return d;
+  return findByCreation(world_, source);
+}
+
 void Renderer::pruneDead() {
   auto dead = [](const auto& e) { return !e.ref; };
   std::erase_if(world_, dead);
@@ -173,9 +184,12 @@ void Renderer::render() {
     if (a.order != b.order) return a.order < b.order;
     return a.id < b.id;
   });
+  ++renders_;
+  emitting_ = true;
   for (const Sorted& s : sorted_) s.renderer->emit(list_);
   for (const Entry<Drawable>& e : screen_)
     if (Drawable* d = e.ref.get(); d && d->isActiveAndEnabled()) d->emit(list_);
+  emitting_ = false;
   backend_->draw(list_);
 }
 

@@ -85,6 +85,11 @@ class Renderer {
   void render();
   /// What the last render produced.
   const DrawList& lastDrawList() const { return list_; }
+  /// The live drawing whose records carry this source id, or null.
+  Drawable* drawableOf(uint64_t source) const;
+  /// While a render builds its list, its number (from 1), else 0: a drawing may keep
+  /// what it works out for the rest of that pass, since nothing moves during it.
+  uint64_t drawPass() const { return emitting_ ? renders_ : 0; }
 
   /// The first enabled camera tagged "MainCamera", else the first enabled camera.
   Camera* mainCamera() const;
@@ -118,6 +123,8 @@ class Renderer {
   };
   template <class T>
   static void insertByCreation(std::vector<Entry<T>>& list, T* item);
+  template <class T>
+  static T* findByCreation(const std::vector<Entry<T>>& list, uint64_t id);
 
   std::vector<Entry<RendererComponent>> world_;
   std::vector<Entry<Drawable>> screen_;
@@ -126,6 +133,8 @@ class Renderer {
   uint32_t layersVersion_ = 1;
   std::vector<std::pair<uint64_t, int>> textureByHash_;
   DrawList list_;
+  uint64_t renders_ = 0;
+  bool emitting_ = false;
   std::vector<Sorted> sorted_;
   std::vector<Rect> views_;
   std::vector<Component*> hookTargets_;

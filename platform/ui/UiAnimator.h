@@ -13,6 +13,8 @@ namespace bh {
 /// holds its last pose when it ends. Each event of a clip calls the method of that name
 /// on the object's components when it is crossed (so a "Gone" clip ends by calling
 /// finishGoneView). Enabling the object plays the entry clip, or shows the rest pose.
+/// A trigger is also a method of the animator by its name, so callers that only know
+/// names can set it.
 class UiAnimator : public Component {
  public:
   /// Played each time the object is enabled; none shows the rest pose.
@@ -34,9 +36,24 @@ class UiAnimator : public Component {
     std::string trigger;
     AnimationRef clip;
   };
+  // What the object shows with no clip on it; poses are laid over it.
+  struct Rest {
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 offset;
+    float alpha = 1;
+  };
+  void play(AnimationRef clip);
+  void captureRest();
+  void showRest();
+  void apply(const Pose& pose);
+  void callOnObject(const std::string& method);
+
   std::vector<State> states_;
   AnimationRef current_;
   double time_ = 0;
+  bool playing_ = false;
+  Rest rest_;
 };
 
 }  // namespace bh

@@ -23,11 +23,16 @@ class UiButton : public Component {
   /// A tap by name (the simulator) is a click.
   void onTap() override { click(); }
   bool held() const { return held_; }
-  /// Set by the UI's pointer routing.
+  /// Set by the UI's pointer routing; a button that is not interactable never shows held.
   void setHeld(bool held);
+
+  /// A button switched off mid-press springs back.
+  void onDisable() override { setHeld(false); }
 
  private:
   bool held_ = false;
+  // The image's own sprite while pressedSprite stands in for it.
+  Sprite restSprite_;
 };
 
 }  // namespace bh

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/render/Renderer.h"
 
 namespace bh {
 
 /// Reference resolution of the UI: offsets and sizes are pixels of a 540 × 960 screen.
 inline constexpr Vec2 kUiReference{540, 960};
+
+/// Each axis of v times that of by (sizes and offsets times scales).
+constexpr Vec2 scaled(Vec2 v, Vec2 by) { return {v.x * by.x, v.y * by.y}; }
 
 /// Logical pixels per reference pixel on a screen of that size.
 float uiScale(Vec2 screenSize);
@@ -22,6 +27,11 @@ struct UiPlacement {
   Vec2 scale{1, 1};
   /// Alpha of the element times that of every UI element above it.
   float alpha = 1;
+  /// Multiplies the colour (not the alpha): below 1 under a button held down.
+  float shade = 1;
+
+  /// A colour as this element draws it.
+  Color tinted(Color c) const { return {c.r * shade, c.g * shade, c.b * shade, c.a * alpha}; }
 };
 
 /// A rectangle of the screen-space UI (a group of its own; images, texts, sliders and
@@ -45,6 +55,13 @@ class UiElement : public Drawable {
   /// Presses on it belong to the UI: buttons, scroll views, panels and their backdrops.
   /// Pictures leave them to the game.
   bool takesTaps = false;
+  /// Placed with its pivot on the object's world position, read as a logical screen
+  /// point, instead of at the anchor: for pieces game code moves in screen pixels (the
+  /// copies that fly to the HUD).
+  bool atTransform = false;
+  /// Drawn held down, with everything under it: a little smaller and darker (a button
+  /// sets it while pressed).
+  bool heldLook = false;
 
   Vec2 anchoredPosition() const { return offset; }
   void setAnchoredPosition(Vec2 p) { offset = p; }
@@ -54,8 +71,15 @@ class UiElement : public Drawable {
   /// The nearest UI element on an ancestor object, or null.
   UiElement* parentElement() const;
 
-  /// A plain element draws nothing.
+  /// A plain element draws nothing; one that takes presses leaves an invisible record
+  /// of its box, so that presses find it.
   void emit(DrawList& list) const override;
+
+ private:
+  // A drawing pass places every element once: parents are placed for their children
+  // before (they were created first), so each placement is worked out only once a pass.
+  mutable UiPlacement placed_;
+  mutable uint64_t placedInPass_ = 0;
 };
 
 }  // namespace bh

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/DrawList.h"
 
 namespace bh {
 
-class DrawList;
 class Input;
 class Renderer;
 class UiButton;
@@ -26,10 +26,20 @@ class UiInput {
   bool handle(const Input& input, float dtSeconds);
 
  private:
+  /// A press at a point: true when a drawing that takes presses is under it.
+  bool press(Vec2 at);
+  /// The held pointer moved (or stayed): a drag past the threshold, the held look.
+  void follow(Vec2 at, float dtSeconds);
+  /// The pointer let go (released, or taken away): a release over the button clicks it.
+  void finish(Vec2 at, bool released);
+
   Renderer& renderer_;
   Ref<UiButton> held_;
   Ref<UiScrollView> scroll_;
   Vec2 pressAt_, lastAt_;
+  // The pressed button's box when the press began, before its held look shrank it.
+  Rect buttonBox_;
+  bool pressing_ = false;
   bool dragging_ = false;
 };
 

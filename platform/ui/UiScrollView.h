@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 
@@ -34,13 +35,20 @@ class UiScrollView : public Component {
   void update() override;
   void onDisable() override;
 
-  // Used by the UI's pointer routing.
+  // Used by the UI's pointer routing; the drag's moves are in logical screen pixels.
   void beginDrag();
   void dragTo(Vec2 deltaSinceLastMove, float dtSeconds);
   void endDrag();
   bool dragging() const { return dragging_; }
 
  private:
+  /// The part of a move along the axes it scrolls.
+  Vec2 along(Vec2 delta) const;
+  /// Moves the content by delta reference pixels, then tells.
+  void move(Vec2 delta);
+  /// Logical screen pixels as reference pixels of the content's offset.
+  Vec2 toContentUnits(Vec2 screenDelta) const;
+
   Vec2 velocity_;
   bool dragging_ = false;
 };

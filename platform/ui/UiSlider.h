@@ -1,22 +1,17 @@
 #pragma once
-#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/UiElement.h"
 
 namespace bh {
 
-/// Screen-space progress bar anchored like a UiImage: a background with a fill area
-/// inside it whose filled part grows from the left with the value.
-class UiSlider : public Drawable {
+/// A progress bar of the screen-space UI, placed like any UI element (its size is the
+/// whole slider): a background with a fill area inside it whose filled part grows from
+/// the left with the value.
+class UiSlider : public UiElement {
  public:
+  UiSlider() { size = {300, 40}; }
+
   Sprite background, fill;
-  /// 0..1 of the view, (0, 0) bottom-left.
-  Vec2 anchor{0.5f, 0.5f};
-  /// Reference pixels from the anchor, y up.
-  Vec2 offset;
-  /// Whole slider, reference pixels.
-  Vec2 size{300, 40};
-  /// Point of the slider placed at the anchor, 0..1 from its bottom-left.
-  Vec2 pivot{0.5f, 0.5f};
   /// The fill area at value 1, reference pixels, centred in the slider.
   Vec2 fillSize{280, 24};
   Color color, fillColor;
@@ -32,6 +27,9 @@ class UiSlider : public Drawable {
   void emit(DrawList& list) const override;
 
  private:
+  /// That point from the slider's pivot, reference pixels at scale 1.
+  Vec2 fromPivot(float fraction) const;
+
   float value_ = 0;
 };
 

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/ui/UiImage.h"
 
 namespace bh {
 
 void UiText::emit(DrawList& list) const {
   if (text.empty()) return;
-  Vec2 screen = engine().screenSize();
-  float em = fontSize * uiScale(screen) * transform().lossyScale().y;
+  UiPlacement p = placement();
+  float em = fontSize * p.scale.y;
   float rotation = transform().rotation();
   std::vector<std::string> lines = wrapLines(text, width / fontSize);
   // Line 0 on top, the block centred on the anchor.
@@ -21,10 +20,10 @@ void UiText::emit(DrawList& list) const {
     Vec2 fromMiddle{0, (middle - static_cast<float>(i)) * em * kFontLineSpacing};
     DrawItem& item = list.add(DrawItem::Kind::Text);
     item.screenSpace = true;
-    item.position = uiPoint(screen, anchor, offset) + rotate(fromMiddle, rotation);
+    item.position = p.point + rotate(fromMiddle, rotation);
     item.extent = em;
     item.rotation = rotation;
-    item.color = color;
+    item.color = p.tinted(color);
     item.align = align;
     item.bold = bold;
     item.source = id();

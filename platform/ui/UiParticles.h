@@ -33,11 +33,18 @@ class UiParticles : public UiElement {
   bool isPlaying() const { return playing_; }
   int liveParticles() const { return static_cast<int>(particles_.size()); }
 
+  void awake() override;
   void update() override;
   void emit(DrawList& list) const override;
 
  private:
+  void burst();
+  /// The next draw of the generator, 0..1.
+  float draw();
+  float drawBetween(float low, float high) { return low + (high - low) * draw(); }
+
   struct Particle {
+    /// Reference pixels from the element's point, and their speed.
     Vec2 position, velocity;
     float age, size;
     int sprite;

@@ -38,6 +38,7 @@
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
 #include "sim/Json.h"
+#include "sim/PanelDump.h"
 
 namespace bh::sim {
 
@@ -483,6 +484,12 @@ std::string Simulator::dump() {
   writeBag(j, gc);
   writeGrid(j, board);
   writeRoundAndRipple(j, board);
+  j.key("panels").beginArray();
+  writeLevelPanels(j, *engine_);
+  j.endArray();
+  writeToasts(j, *engine_);
+  writeChest(j, *engine_);
+  writeSoundSwitches(j);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);

@@ -306,7 +306,7 @@ Image roundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, boo
 }
 
 Image backdrop() {
-  Image img(64, 64);
+  Image img(8, 8);
   img.clear(hexColor(0x0b0820, 0.72f));
   return img;
 }

@@ -275,6 +275,12 @@ TextRenderer* countText(Engine& e, GameObject* icon, const Sprite& badge) {
 
 }  // namespace
 
+Image drawSpecialBall(SPECIALBALL_TYPE type) {
+  for (const SpecialKind& kind : kKinds)
+    if (kind.type == type) return artOf(kind);
+  return {};
+}
+
 void addSpecialBallTemplates(Engine& e, StaticSpriteGame& registry) {
   if (registry.ballPrefabs.empty()) return;
   for (const SpecialKind& kind : kKinds) {

@@ -1,5 +1,6 @@
 #include "content/HudContent.h"
 
+#include "content/PanelParts.h"
 #include "content/UiParts.h"
 
 #include <string>
@@ -130,12 +131,7 @@ void buildScoreSlider(Engine& e, GameController& gc) {
   for (size_t i = 0; i < gc.starTargetList.size(); ++i) {
     GameObject* s = uiObject(e, ("StarTarget" + std::to_string(i)).c_str());
     addImage(s, stars.sprite, kTop, {slider->fillPointAt(evenly[i]).x, kBandMiddle + 1}, kStarSize);
-    s->addComponent<SkeletonAnimation>();
-    auto* star = s->addComponent<StarChallenge>();
-    star->onSp = stars.onSp;
-    star->offSp = stars.offSp;
-    star->runningSp = stars.runningSp;
-    gc.starTargetList[i] = star;
+    gc.starTargetList[i] = addStarChallenge(s, stars);
   }
 }
 

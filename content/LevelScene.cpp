@@ -1,13 +1,18 @@
 #include "board/MatrixCore.h"
 #include "content/BagContent.h"
 #include "content/BoardContent.h"
+#include "content/GameOverContent.h"
 #include "content/ContentParts.h"
+#include "content/HudButtons.h"
 #include "content/HudContent.h"
 #include "content/IntroContent.h"
 #include "content/Layout.h"
 #include "content/MascotContent.h"
-#include "content/ResultContent.h"
+#include "content/PanelParts.h"
+#include "content/SettingContent.h"
+#include "content/ShopContent.h"
 #include "content/UiParts.h"
+#include "content/WinContent.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -107,7 +112,6 @@ void buildHud(Engine& e, GameController& gc) {
   hudImage(e, "HudBand", drawHudBand(), {0.5f, 1}, {0, -band * 0.5f}, {540, band});
   hudImage(e, "CoinIcon", drawCoinIcon(), {0, 1}, {36, -band * 0.5f}, {40, 40});
   gc.txtCoin = hudText(e, "TxtCoin", {0, 1}, {62, -band * 0.5f}, 28, TextAlignment::Left);
-  gc.topSumCoin = gc.txtCoin;
   buildHudContent(e, gc);
 
   GameObject* badge = e.createObject("ShotsBadge");
@@ -147,7 +151,15 @@ void buildLevelScene(Engine& e) {
   buildMascot(e, *gc);
   buildSpecialBallBag(e, *gc);
   buildIntro(e, *gc);
-  buildResultOverlays(e, *gc);
+  buildHudButtons(e, *gc);
+  // The out-of-moves notice fades away as the game-over panel comes.
+  if (gc->noMoveView) makeSelfHiding(gc->noMoveView.get());
+  // The panels draw over everything else, the wallet strip over them.
+  buildShopPanel(e, *gc);
+  buildSettingPanel(e, *gc);
+  buildWinPanel(e, *gc);
+  buildGameOverPanel(e, *gc);
+  buildTopPanel(e, *gc);
 }
 
 }  // namespace bh::content

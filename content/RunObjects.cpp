@@ -9,6 +9,7 @@
 #include "content/ContentParts.h"
 #include "content/HudContent.h"
 #include "content/Layout.h"
+#include "content/ShopContent.h"
 #include "content/art/BallArt.h"
 #include "content/art/SceneArt.h"
 #include "content/sound/SoundContent.h"
@@ -82,6 +83,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
   registry->boxPrefab = cellTemplate();
   addDragonCopies(e, *registry);
   addBoardTemplates(e, *registry);
+  registry->toastPrefab = toastTemplate();
   for (const Image& bg : drawBackgrounds())
     registry->bgListSp.push_back(e.renderer().makeSprite(bg, backgroundWorldSize()));
   return o;

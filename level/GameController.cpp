@@ -14,6 +14,8 @@
 #include "level/StarChallenge.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
+#include "panels/Shopview.h"
+#include "panels/WinView.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -189,7 +191,13 @@ void GameController::showWinView() {
     if (s->audioBackground) s->audioBackground->stop();
     s->playWinSound();
   }
-  if (winPanel) winPanel->setActive(true);
+  if (winPanel) {
+    if (auto* view = winPanel->getComponent<WinView>()) {
+      view->level = currentLevel.level;
+      view->starCount = starCount;
+    }
+    winPanel->setActive(true);
+  }
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showADS();
 }
 
@@ -339,6 +347,7 @@ void GameController::tapShopBt() {
   if (shopController) shopController->closeShop();
   currentGameState = GAME_SETTING_SHOP;
   shopView->setActive(true);
+  if (auto* shop = shopView->getComponentInChildren<Shopview>()) shop->resetView();
   startSequence(playSwooshSound());
 }
 

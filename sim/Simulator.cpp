@@ -43,6 +43,7 @@
 #include "shooter/ShopDragonController.h"
 #include "sim/Json.h"
 #include "sim/MapDump.h"
+#include "sim/PanelDump.h"
 
 namespace bh::sim {
 
@@ -528,8 +529,12 @@ std::string Simulator::dump() {
   writeRoundAndRipple(j, board);
   writeMap(j, *engine_);
   j.key("panels").beginArray();
+  writeLevelPanels(j, *engine_);
   writeMapPanels(j, *engine_);
   j.endArray();
+  writeToasts(j, *engine_);
+  writeChest(j, *engine_);
+  writeSoundSwitches(j);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);

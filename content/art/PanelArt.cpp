@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,29 +51,41 @@ float roundedBoxDistance(Vec2 p, Vec2 min, Vec2 max, float r) {
   return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
+// Paints an sdf that is only ever inside near a rounded box's edge (a rim, a shadow
+// under the frame) over four strips along the edges instead of the whole box: the
+// middle, where it is empty, costs nothing. The strips do not overlap.
+void paintNearEdge(Image& img, Vec2 min, Vec2 max, float reach, const std::function<float(Vec2)>& sdf,
+                   const Fill& fill) {
+  float t = std::min(reach + 2, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+  img.fillSdf(min, {max.x, min.y + t}, sdf, fill);
+  img.fillSdf({min.x, max.y - t}, max, sdf, fill);
+  img.fillSdf({min.x, min.y + t}, {min.x + t, max.y - t}, sdf, fill);
+  img.fillSdf({max.x - t, min.y + t}, {max.x, max.y - t}, sdf, fill);
+}
+
 // A band just inside a rounded box's edge, darkest at the edge: light seems to fall
 // from above the frame onto the body.
 void innerShadow(Image& img, Vec2 min, Vec2 max, float r, float depth, float alpha) {
   for (int i = 0; i < 4; ++i) {
     float reach = depth * (i + 1) / 4.0f;
-    img.fillSdf(min, max,
-                [&](Vec2 p) {
-                  float d = roundedBoxDistance(p, min, max, r);
-                  return std::max(d, -d - reach);
-                },
-                Fill(withAlpha(kShadow, alpha * 0.3f)));
+    paintNearEdge(img, min, max, reach + r,
+                  [&](Vec2 p) {
+                    float d = roundedBoxDistance(p, min, max, r);
+                    return std::max(d, -d - reach);
+                  },
+                  Fill(withAlpha(kShadow, alpha * 0.3f)));
   }
   // Deeper under the top edge.
-  img.fillSdf(min, max, [&](Vec2 p) { return roundedBoxDistance(p, min, max, r); },
-              Fill::linear({0, min.y}, {0, min.y + depth * 2.5f},
-                           {{0, withAlpha(kShadow, alpha)}, {1, withAlpha(kShadow, 0)}}));
+  float deep = depth * 2.5f;
+  img.fillSdf(min, {max.x, min.y + deep}, [&](Vec2 p) { return roundedBoxDistance(p, min, max, r); },
+              Fill::linear({0, min.y}, {0, min.y + deep}, {{0, withAlpha(kShadow, alpha)}, {1, withAlpha(kShadow, 0)}}));
 }
 
 void dropShadow(Image& img, Vec2 min, Vec2 max, float r, float drop) {
-  for (int i = 0; i < 3; ++i) {
-    float grow = drop * (0.3f + 0.35f * i);
+  for (int i = 0; i < 2; ++i) {
+    float grow = drop * (0.3f + 0.6f * i);
     img.fillRoundedRect(min + Vec2{-grow * 0.5f, drop}, max + Vec2{grow * 0.5f, drop + grow * 0.3f}, r + grow,
-                        Fill(withAlpha(kShadow, 0.16f)));
+                        Fill(withAlpha(kShadow, 0.22f)));
   }
 }
 
@@ -93,7 +106,7 @@ Image panelCard(int w, int h) {
   img.fillRoundedRect(min, max, r,
                       Fill::linear(min, {min.x, max.y}, {{0, kGoldLight}, {0.3f, kGold}, {1, kGoldDark}}));
   // Bevel: a lit rim on top, a dark one below.
-  img.fillSdf(min, max, [&](Vec2 p) { return std::abs(roundedBoxDistance(p, min, max, r) + 1.5f) - 1.2f; },
+  paintNearEdge(img, min, max, r + 4, [&](Vec2 p) { return std::abs(roundedBoxDistance(p, min, max, r) + 1.5f) - 1.2f; },
               Fill::linear(min, {min.x, max.y}, {{0, hexColor(0xffffff, 0.8f)}, {0.5f, hexColor(0xffffff, 0.1f)},
                                                   {1, hexColor(0x5a2a00, 0.6f)}}));
   Vec2 bodyMin = min + Vec2{frame, frame}, bodyMax = max - Vec2{frame, frame};

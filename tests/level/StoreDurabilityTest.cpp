@@ -10,6 +10,9 @@
 #include "audio/SoundManager.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
+#include "map/MapController.h"
+#include "panels/Chest.h"
+#include "panels/WinView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/store/SqliteStore.h"
@@ -26,6 +29,10 @@ struct Save {
 };
 
 bh::GameController& gc() { return *bh::service<bh::GameController>(); }
+
+// Level 70 won with one star, and the win panel given time to save.
+const std::string kWinLevel70 = "level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 8\n";
+const std::string kStarKey70 = bh::GameController::KEY_STAR_LEVEL + "70";
 
 void run(bh::sim::Simulator& sim, const std::string& script) {
   testsim::Run r = testsim::run(sim, script);
@@ -47,6 +54,25 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
          gc().saveSettingSound();
          bh::service<bh::SoundManager>()->isBackGroundSoundEnable = true;
        },
+       bh::GameController::KEY_SAVE_MUSIC, 0},
+      {"a purchase in the shop", [](bh::sim::Simulator& sim) { run(sim, "tap tapShopBt\nwait 0.4\ntap tapBuy0\n"); },
+       bh::GameController::KEY_COUNT_BOMB_BALL, 2},
+      {"taking the chest's reward",
+       [](bh::sim::Simulator&) {
+         bh::WinView& win = *gc().winPanel->getComponent<bh::WinView>();
+         win.chest->typeReward = bh::SPECIAL_FIRE;
+         win.tapTickChest();
+       },
+       bh::GameController::KEY_COUNT_FIRE_BALL, 2},
+      {"a win's stars", [](bh::sim::Simulator& sim) { run(sim, kWinLevel70); }, kStarKey70, 1},
+      {"a win's unlock",
+       [](bh::sim::Simulator& sim) {
+         bh::MapController::lastLockLevel = 70;
+         run(sim, kWinLevel70);
+       },
+       bh::GameController::KEY_LASTLOCK_LEVEL, 71},
+      {"the sound switches on the way home",
+       [](bh::sim::Simulator& sim) { run(sim, "tap tapSettingBt\nwait 0.4\ntap tapMusic\ntap tapHome\n"); },
        bh::GameController::KEY_SAVE_MUSIC, 0},
   };
   fs::path dir = fs::temp_directory_path() / ("bh-durability-" + std::to_string(::getpid()));

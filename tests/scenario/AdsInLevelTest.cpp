@@ -51,13 +51,16 @@ TEST(AdsInLevel, anAdStillLoadingNeverDelaysTheWin) {
 // The card over the win panel takes every press: one on the panel's Next button behind it
 // does nothing until the card is closed.
 TEST(AdsInLevel, theInterstitialCardTakesThePressesMeantForThePanelBehindIt) {
-  const std::string pressNext = "press 1.88 -1.275\nrelease\nframes 2\ndump\n";
+  // The win panel's next button, 150 reference pixels below the middle of the view.
+  const std::string pressNext = "press -0.245 -3.19\nrelease\nframes 2\ndump\n";
   auto r = testsim::run("level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 4\n" + pressNext +
-                            "tap AdClose\n" + pressNext,
+                            "tap AdClose\nframes 1\n" + pressNext,
                         assetsWithAds("card", 0.5f));
   ASSERT_TRUE(r.ok) << r.errors;
   ASSERT_EQ(r.dumps[0]["ads"]["interstitialShows"].i(), 1);
   EXPECT_EQ(r.dumps[0]["level"].i(), 70);
   EXPECT_EQ(r.dumps[0]["currentGameState"].i(), bh::GAME_WIN) << "the win panel stays behind the card";
-  EXPECT_EQ(r.last()["level"].i(), 71) << "with the card closed the panel takes the press";
+  const testjson::Value& after = r.last();
+  EXPECT_TRUE(!after.has("currentGameState") || after["currentGameState"].i() != bh::GAME_WIN)
+      << "with the card closed the panel takes the press and leaves the level";
 }

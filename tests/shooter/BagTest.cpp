@@ -150,10 +150,14 @@ TEST_F(Bag, outOfStockAsksForTheCoinShopAndKeepsTheLoadedBall) {
   bh::Ref<bh::Ball> lightning = gun()->fireBall;
   heard("audioClick");
   command("tap ItemBoomBall");
-  EXPECT_EQ(gc()->currentGameState, bh::GAME_PLAYING) << "no coin shop in this scene to open";
+  EXPECT_EQ(gc()->currentGameState, bh::GAME_SETTING_SHOP) << "the coin shop opens";
+  EXPECT_TRUE(gc()->shopView->activeSelf());
   EXPECT_EQ(heard("audioClick"), 2) << "the icon's click and the shop button's";
   EXPECT_EQ(gun()->fireBall, lightning);
   EXPECT_EQ(held(), (Stock{0, 0, 1}));
+  command("tap tapCancel");
+  command("wait 0.4");
+  EXPECT_EQ(gc()->currentGameState, bh::GAME_PLAYING) << "closing the shop returns to play";
   int shots = gc()->fireTurnLeft;
   shoot(-3, 5);
   EXPECT_EQ(gc()->fireTurnLeft, shots - 1) << "play goes on";

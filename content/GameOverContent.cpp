@@ -1,0 +1,73 @@
+#include "content/GameOverContent.h"
+
+#include "content/PanelParts.h"
+#include "content/art/ArtCache.h"
+#include "content/art/DragonArt.h"
+#include "level/GameController.h"
+#include "panels/GameOver.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace bh::content {
+
+namespace {
+
+// Layout, reference pixels from the middle of the view, y up. The whole card is the
+// picture that drops in.
+constexpr Vec2 kCardSize{460, 560};
+constexpr Vec2 kRibbonOffset{0, 250};
+constexpr Vec2 kRibbonSize{400, 106};
+constexpr Vec2 kDragonOffset{0, 80};
+constexpr Vec2 kDragonSize{250, 250};
+constexpr Vec2 kLineOffset{0, -80};
+constexpr float kLineWidth = 380;
+constexpr Vec2 kHomeOffset{-100, -185};
+constexpr Vec2 kReplayOffset{100, -185};
+constexpr Vec2 kButtonSize{180, 84};
+
+const Color kTitle = hexColor(0xfff6d8);
+
+// The baby dragon, still caught: a tear on each cheek and a cold blue glow.
+Image sadDragon() {
+  constexpr float k = 0.64f;  // drawn on a 320-pixel canvas
+  Image img(320, 320);
+  Vec2 c{160, 166};
+  img.fillCircle(c, 147, Fill::radial(c, 147, {{0, hexColor(0x9ad8ff, 0.55f)}, {1, hexColor(0x9ad8ff, 0)}}));
+  paintDragon(img, c + Vec2{0, 6}, 120 * k, babyDragonLook());
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 tear = c + Vec2{side * 60, 25} * k;
+    Vec2 drop[] = {tear + Vec2{0, -22} * k, tear + Vec2{11, 2} * k, tear + Vec2{0, 14} * k, tear + Vec2{-11, 2} * k};
+    img.fillPolygon(drop, Fill(hexColor(0x5cc8ff, 0.9f)));
+    img.fillCircle(tear + Vec2{0, 4} * k, 11 * k, Fill(hexColor(0x5cc8ff, 0.9f)));
+    img.fillCircle(tear + Vec2{-3, 0} * k, 3.5f * k, Fill(hexColor(0xffffff, 0.8f)));
+  }
+  // The ball still holding it.
+  img.ring(c, 170 * k, 8 * k, Fill(hexColor(0xffffff, 0.45f)));
+  img.fillEllipse(c + Vec2{-60, -110} * k, Vec2{50, 22} * k, Fill(hexColor(0xffffff, 0.35f)), -30);
+  return img;
+}
+
+}  // namespace
+
+void buildGameOverPanel(Engine& e, GameController& gc) {
+  UiImage* backdrop = panelRoot(e, "GameOver");
+  GameObject* root = backdrop->gameObject();
+  auto* view = root->addComponent<GameOver>();
+  UiElement* card = uiGroup(e, "ImgDragon", root, {}, kCardSize);
+  GameObject* c = card->gameObject();
+  picture(e, "Card", c, drawPanelCard(460, 560), {}, kCardSize);
+  picture(e, "Ribbon", c, drawRibbon(400, 106), kRibbonOffset, kRibbonSize);
+  label(e, "Title", c, "OUT OF MOVES", kRibbonOffset + Vec2{0, ribbonBandLift(106)}, {.size = 28, .color = kTitle});
+  picture(e, "Dragon", c, cachedArt("sadDragon", sadDragon), kDragonOffset, kDragonSize);
+  label(e, "Line", c, "The baby dragons still need you!", kLineOffset, {.size = 22, .color = kTitle})->width = kLineWidth;
+  bindTap(pillButton(e, "tapHome", c, ButtonColour::Blue, "HOME", kHomeOffset, kButtonSize), *view, &GameOver::tapHome);
+  bindTap(pillButton(e, "tapReplay", c, ButtonColour::Orange, "REPLAY", kReplayOffset, kButtonSize), *view,
+          &GameOver::tapReplay);
+  view->imgDragon = card;
+  gc.gameOverPanel = root;
+}
+
+}  // namespace bh::content

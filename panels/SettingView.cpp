@@ -1,0 +1,95 @@
+#include "panels/SettingView.h"
+
+#include "audio/SoundManager.h"
+#include "level/GameController.h"
+#include "map/MapController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/ui/UiAnimator.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+
+namespace bh {
+
+namespace {
+SoundManager* sound() { return maybeService<SoundManager>(); }
+
+void showPicture(const Ref<UiButton>& button, const Sprite& picture) {
+  if (!button) return;
+  if (auto* image = button->gameObject()->getComponent<UiImage>()) image->sprite = picture;
+}
+
+void click() {
+  if (SoundManager* s = sound()) s->playClickSound();
+}
+}  // namespace
+
+void SettingView::awake() {
+  animator_ = gameObject()->getComponent<UiAnimator>();
+  registerMethod("finishGoneView", [this] { finishGoneView(); });
+}
+
+void SettingView::onEnable() { showSwitches(); }
+
+void SettingView::showSwitches() {
+  SoundManager* s = sound();
+  if (!s) return;
+  showPicture(imgBgSound, s->isBackGroundSoundEnable ? bgOnSp : bgOffSp);
+  showPicture(imgEffect, s->isEffectSoundEnable ? effectOnSp : effectOffSp);
+}
+
+void SettingView::tapMusic() {
+  SoundManager* s = sound();
+  if (!s) return;
+  s->isBackGroundSoundEnable = !s->isBackGroundSoundEnable;
+  showSwitches();
+  if (s->isBackGroundSoundEnable) s->playBgSound();
+  else if (s->audioBackground) s->audioBackground->stop();
+  s->playClickSound();
+}
+
+// The click comes after the flip, so it is heard only when effects were just turned on.
+void SettingView::tapEffect() {
+  SoundManager* s = sound();
+  if (!s) return;
+  s->isEffectSoundEnable = !s->isEffectSoundEnable;
+  showSwitches();
+  s->playClickSound();
+}
+
+// Every way out stores the switches: a change made before replay or home would
+// otherwise be lost at the next launch.
+void SettingView::saveSwitches() {
+  if (GameController* gc = maybeService<GameController>()) gc->saveSettingSound();
+}
+
+void SettingView::tapCancel() {
+  saveSwitches();
+  if (animator_) animator_->setTrigger("Gone");
+  if (SoundManager* s = sound()) s->playClickAndHidePanel();
+}
+
+void SettingView::finishGoneView() {
+  GameController* gc = maybeService<GameController>();
+  if (!gc) return;
+  gc->currentGameState = GAME_PLAYING;
+  if (gc->settingView) gc->settingView->setActive(false);
+}
+
+void SettingView::tapReplay() {
+  saveSwitches();
+  click();
+  engine().loadScene(2);
+}
+
+void SettingView::tapHome() {
+  saveSwitches();
+  MapController::UNLOCK_NEW_LV = false;
+  click();
+  if (SoundManager* s = sound())
+    if (s->audioBackground) s->audioBackground->stop();
+  engine().loadScene(1);
+}
+
+}  // namespace bh

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "content/ShopContent.h"
+#include "panels/PanelRun.h"
+
+using namespace testpanels;
+
+namespace {
+
+const int kBombPrice = bh::content::kShopPrices[0];
+const int kFirePrice = bh::content::kShopPrices[2];
+
+struct ShopFixture : PanelRun {
+  /// Starts level 2 with the wallet and opens the shop from the HUD.
+  Value openShop(int wallet) {
+    engine().store().setInt(bh::GameController::KEY_COIN, wallet);
+    playLevel(2);
+    return run("tap tapShopBt\nwait 0.4\ndump\n").last();
+  }
+  bool shopOpen() { return gc().shopView->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_F(ShopFixture, opensFromTheHudShowingTheWalletAndCounts) {
+  Value d = openShop(12);
+  EXPECT_EQ(d["currentGameState"].i(), bh::GAME_SETTING_SHOP);
+  const Value* shop = panel(d, "Shopview");
+  ASSERT_TRUE(shop);
+  EXPECT_EQ((*shop)["texts"]["textSumCoin"].s, "12");
+  EXPECT_EQ((*shop)["texts"]["txtSumBomb"].s, "1");
+  EXPECT_EQ((*shop)["texts"]["txtSumLightning"].s, "1");
+  EXPECT_EQ((*shop)["texts"]["txtSumFire"].s, "1");
+  EXPECT_TRUE(played(d, "audioFire")) << "the swoosh";
+}
+
+TEST_F(ShopFixture, theExactPriceBuysAndThenTheShopRefuses) {
+  openShop(kBombPrice);
+  Value d = run("tap tapBuy0\ndump\n").last();
+  EXPECT_EQ(d["sumCoin"].i(), 0);
+  EXPECT_EQ(d["bombBall_Quantity"].i(), 2);
+  EXPECT_EQ(d["store"]["COIN_N"].i(), 0);
+  EXPECT_EQ(d["store"]["BOMBBALL_COUNT"].i(), 2);
+  EXPECT_TRUE(played(d, "audioBuyItem"));
+  ASSERT_EQ(d["toasts"].size(), 1u);
+  EXPECT_EQ(d["toasts"][0]["text"].s, std::to_string(kBombPrice));
+  EXPECT_EQ(d["toasts"][0]["color"].s, "#FFFF00");
+  EXPECT_EQ((*panel(d, "Shopview"))["texts"]["txtSumBomb"].s, "2");
+
+  d = run("wait 1\ntap tapBuy0\ndump\n").last();
+  EXPECT_TRUE(played(d, "audioWarning"));
+  EXPECT_FALSE(played(d, "audioBuyItem"));
+  EXPECT_EQ(d["sumCoin"].i(), 0);
+  EXPECT_EQ(d["bombBall_Quantity"].i(), 2);
+  ASSERT_EQ(d["toasts"].size(), 1u) << "the first toast is gone after 0.7 s";
+  EXPECT_EQ(d["toasts"][0]["text"].s, "Need More Coins");
+  EXPECT_EQ(d["toasts"][0]["color"].s, "#FF0000");
+}
+
+TEST_F(ShopFixture, eachTapBuysOneBallWhileTheCoinsLast) {
+  openShop(3 * kFirePrice + 1);
+  Value d = run("tap tapBuy2\ntap tapBuy2\ntap tapBuy2\ndump\n").last();
+  EXPECT_EQ(d["fireBall_Quantity"].i(), 4);
+  EXPECT_EQ(d["sumCoin"].i(), 1);
+  EXPECT_EQ(d["toasts"].size(), 3u);
+  d = run("tap tapBuy2\ndump\n").last();
+  EXPECT_EQ(d["fireBall_Quantity"].i(), 4);
+  EXPECT_EQ(d["store"]["FIREBALL_COUNT"].i(), 4);
+}
+
+TEST_F(ShopFixture, closingHandsTheLevelBackToPlay) {
+  openShop(10);
+  Value d = run("tap tapCancel\nframes 1\ndump\n").last();
+  EXPECT_TRUE(shopOpen()) << "it stays open while it shrinks away";
+  EXPECT_EQ(d["currentGameState"].i(), bh::GAME_SETTING_SHOP);
+  d = run("wait 0.4\ndump\n").last();
+  EXPECT_FALSE(shopOpen());
+  EXPECT_EQ(d["currentGameState"].i(), bh::GAME_PLAYING);
+  EXPECT_EQ(d["panels"].size(), 0u);
+  int shots = d["fireTurnLeft"].i();
+  d = run("until ready\nshoot 0 6\ndump\n").last();
+  EXPECT_EQ(d["fireTurnLeft"].i(), shots - 1) << "play goes on";
+}
+
+// A tap on a special ball the player has none of opens the real shop, and closing it
+// returns to play.
+TEST_F(ShopFixture, anEmptyBagIconOpensTheShop) {
+  engine().store().setInt(bh::GameController::KEY_COUNT_FIRE_BALL, 0);
+  playLevel(2);
+  Value d = run("tap Bag\nwait 1\ntap ItemFireBall\nwait 0.4\ndump\n").last();
+  EXPECT_TRUE(shopOpen());
+  EXPECT_EQ(d["currentGameState"].i(), bh::GAME_SETTING_SHOP);
+  EXPECT_EQ((*panel(d, "Shopview"))["texts"]["txtSumFire"].s, "0");
+  d = run("tap tapCancel\nwait 0.4\ndump\n").last();
+  EXPECT_EQ(d["currentGameState"].i(), bh::GAME_PLAYING);
+}

@@ -101,7 +101,8 @@ TEST_F(WholeLoop, titleMapLevelWonUnlockAndNextLevelSurviveARestart) {
       EXPECT_TRUE(node["on"].b);
       EXPECT_EQ(node["stars"].i(), d["store"][stars].i());
     }
-    if (node["level"].i() == 2) EXPECT_TRUE(node["on"].b);
-    if (node["level"].i() == 3) EXPECT_FALSE(node["on"].b);
+    if (node["level"].i() == 2 || node["level"].i() == 3) {
+      EXPECT_EQ(node["on"].b, node["level"].i() == 2) << node["level"].i();
+    }
   }
 }

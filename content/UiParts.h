@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/Sprite.h"
 
 namespace bh {
@@ -14,6 +15,11 @@ class UiText;
 }
 
 namespace bh::content {
+
+/// The display font under the asset root (with its licence beside it).
+inline constexpr const char* kDisplayFontFile = "fonts/Fredoka-SemiBold.ttf";
+/// The game's fonts, the display font from the asset folder at assetRoot.
+FontFiles gameFonts(const std::string& assetRoot);
 
 struct UiTextStyle {
   float fontSize = 28;

@@ -32,6 +32,8 @@ UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offs
   t->color = style.color;
   t->align = style.align;
   t->bold = style.bold;
+  t->width = style.fitWidth;
+  t->fit = style.fitWidth > 0;
   return t;
 }
 

@@ -26,6 +26,8 @@ struct UiTextStyle {
   Color color{1, 1, 1, 1};
   TextAlignment::Align align = TextAlignment::Center;
   bool bold = true;
+  /// A box the text fits on one line, reference pixels: its font shrinks until it does (0: none).
+  float fitWidth = 0;
 };
 
 /// A UiImage on the object, anchored (0..1 of the view) and offset and sized in reference pixels.

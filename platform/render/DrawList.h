@@ -37,7 +37,7 @@ struct TextLook {
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
   /// Shadow offset, y up; zero draws none.
-  Vec2 shadowOffset;
+  Vec2 shadowOffset{};
   Color shadowColor{0, 0, 0, 0.4f};
 };
 

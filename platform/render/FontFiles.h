@@ -9,7 +9,7 @@ struct FontFiles {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   /// Empty, or a file that cannot be opened: display text is set in the bold text font.
-  std::string display;
+  std::string display{};
 };
 
 }  // namespace bh

@@ -60,9 +60,7 @@ TextLook textLook(bool bold, Color color, const std::optional<TextLook>& own) {
   if (own) return *own;
   if (!bold) return {};
   if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b >= kLightText) return kDisplayLook;
-  TextLook letters;
-  letters.font = TextFont::Display;
-  return letters;
+  return {.font = TextFont::Display};
 }
 
 float estimatedEms(std::string_view text) { return kFontAdvance * static_cast<float>(characters(text)); }

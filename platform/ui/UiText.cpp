@@ -13,19 +13,14 @@ namespace {
 constexpr float kFitStep = 0.94f;
 // Below this em size, reference pixels, a text is unreadable: fitting stops there.
 constexpr float kSmallestFit = 6;
-
-float widestEms(const std::vector<std::string>& lines) {
-  float widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, estimatedEms(line));
-  return widest;
-}
 }  // namespace
 
 float UiText::wrapEms(float size) const { return fit && height <= 0 ? 0 : width / size; }
 
 float UiText::fittedSize() const {
-  if (!fit || width <= 0 || text.empty()) return fontSize;
-  if (height <= 0) return std::min(fontSize, width / widestEms(wrapLines(text, 0)));
+  // One line is fitted where the font's real widths are known: the back end draws no
+  // line wider than the width.
+  if (!fit || width <= 0 || height <= 0) return fontSize;
   float size = fontSize;
   auto fitsHeight = [&] {
     return static_cast<float>(wrapLines(text, wrapEms(size)).size()) * size * kFontLineSpacing <= height;

@@ -18,7 +18,7 @@ class UiText : public UiElement, public TextAlignment {
   float width = 0;
   /// Best fit into the box: the font shrinks from fontSize until the text fits. With a
   /// height, the lines wrapped to width fit in it; without, the text stays on one line
-  /// (line feeds aside) as wide as width.
+  /// (line feeds aside), set smaller where it is wider than width.
   bool fit = false;
   /// Reference pixels of the box's height for fit; 0 for one line.
   float height = 0;
@@ -29,7 +29,8 @@ class UiText : public UiElement, public TextAlignment {
   std::optional<TextLook> look;
 
   void emit(DrawList& list) const override;
-  /// The em size it is set in, reference pixels: fontSize, or smaller to fit its box.
+  /// The em size its lines are set in, reference pixels: fontSize, or smaller to fit its
+  /// height (a line wider than width is drawn smaller still).
   float fittedSize() const;
 
  private:

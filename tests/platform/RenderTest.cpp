@@ -257,7 +257,7 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
 
 TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   std::string error;
-  auto backend = SdlRenderBackend::openSurface(64, 64, {.regular = "/nonexistent/Sans.ttf", .bold = "/nonexistent/Bold.ttf", .display = ""}, &error);
+  auto backend = SdlRenderBackend::openSurface(64, 64, {"/nonexistent/Sans.ttf", "/nonexistent/Bold.ttf"}, &error);
   if (!backend) GTEST_SKIP() << error;
   std::vector<std::string> lines;
   backend->setLog([&](const std::string& line) { lines.push_back(line); });

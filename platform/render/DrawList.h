@@ -30,7 +30,7 @@ struct TextAlignment {
 enum class TextFont : uint8_t { Text, Display };
 
 /// How a text's letters are drawn: their face, an outline round them and a shadow under
-/// them (outline and shadow in ems, so they grow with the text).
+/// them (outline and shadow in ems, so they grow with the text; both fade with its alpha).
 struct TextLook {
   TextFont font = TextFont::Text;
   /// Outline width; 0 draws none.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/UiParts.h"
 #include "platform/app/CommandLine.h"
 
 namespace bh {
@@ -33,8 +34,13 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
 }
 
 std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& o, std::string* error) {
-  if (o.screenshot.empty()) return makeWindowBackend(o.window, error);
-  return makeOffscreenBackend(o.window.width, o.window.height, error);
+  FontFiles fonts = content::gameFonts(o.assets);
+  if (o.screenshot.empty()) {
+    WindowOptions window = o.window;
+    window.fonts = std::move(fonts);
+    return makeWindowBackend(window, error);
+  }
+  return makeOffscreenBackend(o.window.width, o.window.height, error, std::move(fonts));
 }
 
 }  // namespace bh

@@ -39,6 +39,10 @@ constexpr Vec2 kStarSize{36, 36};
 constexpr Vec2 kTargetOffset{-116, kBandMiddle};
 constexpr Vec2 kTargetSize{54, 54};
 constexpr Vec2 kTargetTextOffset{-84, kBandMiddle};
+// The boxes the band's counters fit in: the coins from beside their icon to the score
+// slider, the freed dragons from beside the face to the screen's edge.
+constexpr float kCoinTextWidth = 104;
+constexpr float kTargetTextWidth = 74;
 constexpr Vec2 kComplimentOffset{0, 150};
 // The goal card sits in the gap between the lowest row a classic board rises to and the
 // shooter, so the board stays in view while the first shot is aimed.
@@ -47,9 +51,12 @@ constexpr Vec2 kCardSize{440, 86};
 constexpr Vec2 kCardPictureOffset{-174, 0};
 constexpr Vec2 kCardPictureSize{70, 70};
 constexpr float kCardTextLeft = -132;
+// From the text's left edge to the card's gold frame, less a margin.
+constexpr float kCardTextWidth = 330;
 // The out-of-moves notice covers the middle of the board until the game-over panel does.
 constexpr Vec2 kNoMoveOffset{0, 20};
 constexpr Vec2 kNoMoveSize{400, 120};
+constexpr float kNoMoveTextWidth = 360;
 constexpr Vec2 kFlyingCopySize{64, 64};
 
 const Color kHudText{1, 1, 1, 1};
@@ -110,8 +117,9 @@ UiImage* addImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset,
 }
 
 UiText* addText(Engine& e, const char* name, GameObject* parent, const std::string& text, Vec2 anchor,
-                Vec2 offset, float fontSize, Color color, TextAlignment::Align align) {
-  return addUiText(uiObject(e, name, parent), text, anchor, offset, {fontSize, color, align});
+                Vec2 offset, float fontSize, Color color, TextAlignment::Align align, float fitWidth) {
+  return addUiText(uiObject(e, name, parent), text, anchor, offset,
+                   {.fontSize = fontSize, .color = color, .align = align, .fitWidth = fitWidth});
 }
 
 void buildScoreSlider(Engine& e, GameController& gc) {
@@ -158,7 +166,7 @@ void buildTargetIcon(Engine& e, GameController& gc) {
   icon->dadDragon->gameObject()->setActive(false);
   gc.targetIcon = icon;
   gc.txtTargetCount = addText(e, "TxtTargetCount", nullptr, "", kTopRight, kTargetTextOffset, 28, kHudText,
-                              TextAlignment::Left);
+                              TextAlignment::Left, kTargetTextWidth);
 }
 
 void buildCompliment(Engine& e, GameController& gc) {
@@ -180,7 +188,7 @@ GameObject* goalPicture(Engine& e, const char* name, GameObject* card, bool dad,
   Sprite picture = e.renderer().makeSprite(drawFlyingDragon(dad, 0, 256), {1, 1});
   addImage(uiObject(e, "Picture", o), picture, kCentre, kCardOffset + kCardPictureOffset, kCardPictureSize);
   addText(e, "Goal", o, wording, kCentre, kCardOffset + Vec2{kCardTextLeft, -14}, 21, kCardText,
-          TextAlignment::Left);
+          TextAlignment::Left, kCardTextWidth);
   return o;
 }
 
@@ -188,7 +196,7 @@ void buildGoalCard(Engine& e, GameController& gc) {
   GameObject* card = uiObject(e, "TutView");
   addImage(uiObject(e, "Card", card), uiSprite(e, "hudGoalCard", cardPanel), kCentre, kCardOffset, kCardSize);
   addText(e, "Title", card, "YOUR GOAL", kCentre, kCardOffset + Vec2{kCardTextLeft, 17}, 18, hexColor(0xffd45a),
-          TextAlignment::Left);
+          TextAlignment::Left, kCardTextWidth);
   auto* tut = card->addComponent<TutView>();
   tut->babyDragon = goalPicture(e, "GoalBaby", card, false, "Free all the baby dragons!");
   tut->dadDragon = goalPicture(e, "GoalDad", card, true, "Free the dad dragon!");
@@ -203,9 +211,16 @@ void buildNoMoveNotice(Engine& e, GameController& gc) {
   addImage(uiObject(e, "Panel", notice), uiSprite(e, "hudNoMovePanel", noMovePanel), kCentre, kNoMoveOffset,
            kNoMoveSize);
   addText(e, "Text", notice, "Out of moves!", kCentre, kNoMoveOffset + Vec2{0, 3}, 40, kCardText,
-          TextAlignment::Center);
+          TextAlignment::Center, kNoMoveTextWidth);
   notice->setActive(false);
   gc.noMoveView = notice;
+}
+
+// The coin counter is made with the band; the box it fits in is the HUD's.
+void fitCoinCounter(GameController& gc) {
+  if (!gc.txtCoin) return;
+  gc.txtCoin->width = kCoinTextWidth;
+  gc.txtCoin->fit = true;
 }
 
 ObjectTemplate flyingCopy(const char* name, Sprite sprite, AnimationRef flap) {
@@ -234,6 +249,7 @@ std::vector<AnimationCurve> flightCurves() {
 }  // namespace
 
 void buildHudContent(Engine& e, GameController& gc) {
+  fitCoinCounter(gc);
   buildScoreSlider(e, gc);
   buildTargetIcon(e, gc);
   buildCompliment(e, gc);

@@ -1,10 +1,17 @@
 #include "content/UiParts.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 namespace bh::content {
+
+FontFiles gameFonts(const std::string& assetRoot) {
+  FontFiles fonts;
+  fonts.display = Resources(assetRoot).filePath(kDisplayFontFile);
+  return fonts;
+}
 
 UiImage* addUiImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size) {
   auto* img = o->addComponent<UiImage>();
@@ -25,6 +32,8 @@ UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offs
   t->color = style.color;
   t->align = style.align;
   t->bold = style.bold;
+  t->width = style.fitWidth;
+  t->fit = style.fitWidth > 0;
   return t;
 }
 

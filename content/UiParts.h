@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/Sprite.h"
 
 namespace bh {
@@ -15,11 +16,18 @@ class UiText;
 
 namespace bh::content {
 
+/// The display font under the asset root (with its licence beside it).
+inline constexpr const char* kDisplayFontFile = "fonts/Fredoka-SemiBold.ttf";
+/// The game's fonts, the display font from the asset folder at assetRoot.
+FontFiles gameFonts(const std::string& assetRoot);
+
 struct UiTextStyle {
   float fontSize = 28;
   Color color{1, 1, 1, 1};
   TextAlignment::Align align = TextAlignment::Center;
   bool bold = true;
+  /// A box the text fits on one line, reference pixels: its font shrinks until it does (0: none).
+  float fitWidth = 0;
 };
 
 /// A UiImage on the object, anchored (0..1 of the view) and offset and sized in reference pixels.

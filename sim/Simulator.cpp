@@ -15,6 +15,7 @@
 #include "board/MatrixCore.h"
 #include "content/GameContent.h"
 #include "content/StoreLinks.h"
+#include "content/UiParts.h"
 #include "level/Compliment.h"
 #include "level/Dragon.h"
 #include "level/DragonUIBaby.h"
@@ -216,7 +217,7 @@ Simulator::Simulator(SimOptions options) {
   config.store = openStore(options.store);
   if (options.offscreen) {
     std::string error;
-    config.renderBackend = makeOffscreenBackend(540, 960, &error);
+    config.renderBackend = makeOffscreenBackend(540, 960, &error, content::gameFonts(options.assets));
     if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
   }
   // The store links give the app its identifier, as on the desktop; their log lines wait

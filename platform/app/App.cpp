@@ -23,11 +23,11 @@ double frameSeconds(const Application& app) {
 }  // namespace
 
 std::unique_ptr<RenderBackend> makeWindowBackend(const WindowOptions& options, std::string* error) {
-  return SdlRenderBackend::openWindow(options.title, options.width, options.height, {}, error);
+  return SdlRenderBackend::openWindow(options.title, options.width, options.height, options.fonts, error);
 }
 
-std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* error) {
-  return SdlRenderBackend::openSurface(w, h, {}, error);
+std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* error, FontFiles fonts) {
+  return SdlRenderBackend::openSurface(w, h, std::move(fonts), error);
 }
 
 struct WindowLoop::Impl {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/FontFiles.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bh {
@@ -11,12 +12,13 @@ class Engine;
 struct WindowOptions {
   int width = 540, height = 960;
   std::string title = "Bubble Hatch";
+  FontFiles fonts;
 };
 
 /// A resizable SDL window back end; nullptr with a "render:" line in error.
 std::unique_ptr<RenderBackend> makeWindowBackend(const WindowOptions& options, std::string* error);
 /// An offscreen surface of w × h pixels (no display needed) for PNG screenshots.
-std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* error);
+std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* error, FontFiles fonts = {});
 
 /// The desktop frame loop, one frame a tick, so a browser callback can drive it too:
 /// SDL events into the engine's input (mouse as the primary touch, fingers as touches,

@@ -25,6 +25,22 @@ struct TextAlignment {
   enum Align : uint8_t { Left, Center, Right };
 };
 
+/// The face a text is set in: the text font for small print, the rounded display font
+/// for titles, numbers and buttons.
+enum class TextFont : uint8_t { Text, Display };
+
+/// How a text's letters are drawn: their face, an outline round them and a shadow under
+/// them (outline and shadow in ems, so they grow with the text; both fade with its alpha).
+struct TextLook {
+  TextFont font = TextFont::Text;
+  /// Outline width; 0 draws none.
+  float outline = 0;
+  Color outlineColor{0, 0, 0, 1};
+  /// Shadow offset, y up; zero draws none.
+  Vec2 shadowOffset{};
+  Color shadowColor{0, 0, 0, 0.4f};
+};
+
 /// One record of a frame. World items are in world units; screen items (the UI) in
 /// logical screen pixels with the origin bottom-left.
 struct DrawItem {
@@ -46,6 +62,10 @@ struct DrawItem {
   Color color;
   /// Text: em height; line: stroke width (both in the item's units).
   float extent = 0;
+  TextLook look;
+  /// Text: the widest the line may be drawn, item units; the back end sets a wider line
+  /// smaller until it fits (0: any width).
+  float maxWidth = 0;
   uint32_t textBegin = 0, textLength = 0;
   uint32_t pointBegin = 0, pointCount = 0;
   /// The renderer component that made it (0 for none); creation order id.

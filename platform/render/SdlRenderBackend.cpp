@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -17,13 +18,29 @@ namespace bh {
 namespace {
 // Text textures unused for this many frames are freed.
 constexpr uint64_t kTextKeepFrames = 120;
+// Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
+constexpr int kSmallestText = 2, kLargestText = 512;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
 
-uint64_t textKey(std::string_view text, int px, bool bold) {
-  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(px) << 1 | bold);
+// One face of one font at one size, with the outline it is stroked with (pixels; 0 for none).
+struct FontFace {
+  TextFont font = TextFont::Text;
+  bool bold = false;
+  int px = 0;
+  int outline = 0;
+  bool operator==(const FontFace&) const = default;
+};
+
+uint64_t textKey(std::string_view text, const FontFace& face) {
+  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(face.px) << 1 | face.bold);
+  h = (h ^ (static_cast<uint64_t>(face.outline) << 2 | static_cast<uint64_t>(face.font))) * 1099511628211ull;
   for (char c : text) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
   return h;
+}
+
+int outlinePixels(const TextLook& look, int px) {
+  return look.outline > 0 ? std::max(1, static_cast<int>(std::lround(look.outline * static_cast<float>(px)))) : 0;
 }
 
 // Transparent pixels take their neighbours' colour so linear filtering leaves no dark fringe.
@@ -76,21 +93,30 @@ void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t, byte(c.a));
 }
+
+// An outline or shadow fades with its text.
+Color withAlphaOf(Color c, Color text) { return {c.r, c.g, c.b, c.a * text.a}; }
 }  // namespace
 
 struct SdlRenderBackend::Impl {
   struct Font {
-    bool bold;
-    int px;
+    FontFace face;
     TTF_Font* font;
   };
+  // A line set once: its letters, and with an outline the letters and outline together
+  // in one silhouette (the outline's colour and the shadow are that shape, tinted).
   struct Text {
     std::string text;
-    int px = 0;
-    bool bold = false;
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0, ascent = 0;
+    FontFace face;
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* silhouette = nullptr;
+    int width = 0, height = 0, ascent = 0, capHeight = 0;
     uint64_t lastFrame = 0;
+    int fullWidth() const { return width + 2 * face.outline; }
+    void release() const {
+      if (fill) SDL_DestroyTexture(fill);
+      if (silhouette) SDL_DestroyTexture(silhouette);
+    }
   };
 
   SDL_Window* window = nullptr;
@@ -98,7 +124,7 @@ struct SdlRenderBackend::Impl {
   SDL_Surface* surface = nullptr;
   bool video = false, ttf = false, vsync = false;
   FontFiles files;
-  bool fontsMissing = false;
+  bool fontsMissing = false, displayMissing = false;
   std::vector<SDL_Texture*> textures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
@@ -109,12 +135,15 @@ struct SdlRenderBackend::Impl {
   void drawSprite(const DrawItem& item, const Frame& f);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
-  TTF_Font* font(bool bold, int px);
-  const Text* text(std::string_view s, bool bold, int px);
+  TTF_Font* font(const FontFace& face);
+  TTF_Font* openFont(const FontFace& face);
+  const Text* text(std::string_view s, const FontFace& face);
+  Text render(std::string s, const FontFace& face);
+  const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
   void evictText();
 
   ~Impl() {
-    for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts) t.release();
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -271,53 +300,104 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
   SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-TTF_Font* SdlRenderBackend::Impl::font(bool bold, int px) {
+TTF_Font* SdlRenderBackend::Impl::font(const FontFace& face) {
   for (Font& f : fonts)
-    if (f.bold == bold && f.px == px) return f.font;
-  if (fontsMissing) return nullptr;
-  const std::string& path = bold ? files.bold : files.regular;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), px);
-  if (!font) {
-    fontsMissing = true;
-    std::string line = "render: cannot open the font " + path +
-                       " (install the package fonts-dejavu-core); text is not drawn";
-    owner->log(line);
-    return nullptr;
-  }
-  fonts.push_back({bold, px, font});
-  return font;
+    if (f.face == face) return f.font;
+  TTF_Font* opened = openFont(face);
+  if (!opened) return nullptr;
+  TTF_SetFontOutline(opened, face.outline);
+  fonts.push_back({face, opened});
+  return opened;
 }
 
-const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::text(std::string_view s, bool bold, int px) {
-  uint64_t key = textKey(s, px, bold);
+TTF_Font* SdlRenderBackend::Impl::openFont(const FontFace& face) {
+  if (face.font == TextFont::Display && !files.display.empty() && !displayMissing) {
+    if (TTF_Font* f = TTF_OpenFont(files.display.c_str(), face.px)) return f;
+    displayMissing = true;
+    owner->log("render: cannot open the display font " + files.display +
+               " (is the game's assets folder complete?); titles use the bold text font");
+  }
+  if (fontsMissing) return nullptr;
+  bool bold = face.bold || face.font == TextFont::Display;
+  const std::string& path = bold ? files.bold : files.regular;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), face.px);
+  if (!f) {
+    fontsMissing = true;
+    owner->log("render: cannot open the font " + path + " (install the package fonts-dejavu-core); text is not drawn");
+  }
+  return f;
+}
+
+SdlRenderBackend::Impl::Text SdlRenderBackend::Impl::render(std::string s, const FontFace& face) {
+  Text t{std::move(s), face};
+  TTF_Font* plain = font({face.font, face.bold, face.px, 0});
+  TTF_Font* stroked = face.outline > 0 ? font(face) : nullptr;
+  if (!plain || (face.outline > 0 && !stroked)) return t;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* letters = TTF_RenderUTF8_Blended(plain, t.text.c_str(), white);
+  if (!letters) return t;
+  t.width = letters->w, t.height = letters->h, t.ascent = TTF_FontAscent(plain);
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  t.capHeight = TTF_GlyphMetrics32(plain, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0
+                    ? maxY
+                    : static_cast<int>(std::lround(face.px * kFontCapHeight));
+  if (stroked) {
+    // The stroke runs along both sides of each contour: the letters laid over it close
+    // the inside, so the silhouette is solid.
+    if (SDL_Surface* outline = TTF_RenderUTF8_Blended(stroked, t.text.c_str(), white)) {
+      SDL_Rect at{(outline->w - letters->w) / 2, (outline->h - letters->h) / 2, letters->w, letters->h};
+      SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(letters, nullptr, outline, &at);
+      t.silhouette = SDL_CreateTextureFromSurface(renderer, outline);
+      SDL_FreeSurface(outline);
+    }
+  }
+  t.fill = SDL_CreateTextureFromSurface(renderer, letters);
+  SDL_FreeSurface(letters);
+  for (SDL_Texture* tex : {t.fill, t.silhouette})
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::text(std::string_view s, const FontFace& face) {
+  uint64_t key = textKey(s, face);
   auto it = texts.find(key);
-  if (it != texts.end() && it->second.text == s && it->second.px == px && it->second.bold == bold) {
+  if (it != texts.end() && it->second.text == s && it->second.face == face) {
     it->second.lastFrame = frame;
     return &it->second;
   }
-  TTF_Font* f = font(bold, px);
-  if (!f) return nullptr;
-  std::string owned(s);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, owned.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
-  Text entry{std::move(owned), px, bold, tex, surface->w, surface->h, TTF_FontAscent(f), frame};
-  SDL_FreeSurface(surface);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  Text entry = render(std::string(s), face);
+  if (!entry.fill || (face.outline > 0 && !entry.silhouette)) {
+    entry.release();
+    return nullptr;
+  }
+  entry.lastFrame = frame;
   if (it != texts.end()) {
-    SDL_DestroyTexture(it->second.texture);
+    it->second.release();
     it->second = std::move(entry);
     return &it->second;
   }
   return &texts.emplace(key, std::move(entry)).first->second;
 }
 
+const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::fittedText(std::string_view s, const DrawItem& item,
+                                                                       int px, float box) {
+  auto faceAt = [&](int size) { return FontFace{item.look.font, item.bold, size, outlinePixels(item.look, size)}; };
+  const Text* t = text(s, faceAt(px));
+  // Hinting keeps widths from scaling exactly with the size: step down until it fits.
+  while (t && box > 0 && static_cast<float>(t->fullWidth()) > box && px > kSmallestText) {
+    int shrunk = static_cast<int>(static_cast<float>(px) * box / static_cast<float>(t->fullWidth()));
+    px = std::max(kSmallestText, std::min(px - 1, shrunk));
+    t = text(s, faceAt(px));
+  }
+  return t;
+}
+
 void SdlRenderBackend::Impl::evictText() {
   if (frame % 60 != 0) return;
   for (auto it = texts.begin(); it != texts.end();) {
     if (frame - it->second.lastFrame > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      it->second.release();
       it = texts.erase(it);
     } else {
       ++it;
@@ -327,18 +407,29 @@ void SdlRenderBackend::Impl::evictText() {
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {
   int px = static_cast<int>(std::lround(item.extent * f.unit(item)));
-  if (px < 2 || px > 512) return;
-  const Text* t = text(list.text(item), item.bold, px);
+  if (px < kSmallestText || px > kLargestText) return;
+  const Text* t = fittedText(list.text(item), item, px, item.maxWidth * f.unit(item));
   if (!t) return;
   Vec2 at = f.toWindow(item, item.position);
   float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
   float left = item.align == TextAlignment::Left ? 0 : item.align == TextAlignment::Right ? w : w * 0.5f;
   // The anchor is the middle of the capitals, not of the line box.
-  float top = t->ascent - px * kFontCapHeight * 0.5f;
-  SDL_FPoint centre{left, top};
-  SDL_FRect dst{at.x - left, at.y - top, w, h};
-  tint(t->texture, item.color);
-  SDL_RenderCopyExF(renderer, t->texture, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+  float top = static_cast<float>(t->ascent) - static_cast<float>(t->capHeight) * 0.5f;
+  // Every layer turns about the anchor; the shadow falls the same way whatever the turn.
+  auto layer = [&](SDL_Texture* tex, float grow, Vec2 shift, Color c) {
+    SDL_FPoint centre{left + grow, top + grow};
+    SDL_FRect dst{at.x - centre.x + shift.x, at.y - centre.y + shift.y, w + 2 * grow, h + 2 * grow};
+    tint(tex, c);
+    SDL_RenderCopyExF(renderer, tex, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+  };
+  const TextLook& look = item.look;
+  float outline = static_cast<float>(t->face.outline);
+  SDL_Texture* shape = t->silhouette ? t->silhouette : t->fill;
+  float em = static_cast<float>(t->face.px);
+  if (look.shadowOffset != Vec2{} && look.shadowColor.a > 0)
+    layer(shape, outline, {look.shadowOffset.x * em, -look.shadowOffset.y * em}, withAlphaOf(look.shadowColor, item.color));
+  if (t->silhouette) layer(t->silhouette, outline, {}, withAlphaOf(look.outlineColor, item.color));
+  layer(t->fill, 0, {}, item.color);
 }
 
 void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item, const Frame& f) {

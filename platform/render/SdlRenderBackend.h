@@ -4,15 +4,10 @@
 #include <string>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bh {
-
-/// Fonts of the game's text (Debian package fonts-dejavu-core).
-struct FontFiles {
-  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-};
 
 /// Draws with SDL2 into a resizable window (letterboxed, black bars) or into an
 /// offscreen surface that can be saved as PNG. Text through SDL_ttf.

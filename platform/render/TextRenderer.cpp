@@ -54,6 +54,15 @@ void wrapParagraph(std::string_view paragraph, size_t maxChars, std::vector<std:
 
 }  // namespace
 
+TextLook textLook(bool bold, Color color, const std::optional<TextLook>& own) {
+  // Below this luminance a dark outline would only thicken the letters.
+  constexpr float kLightText = 0.45f;
+  if (own) return *own;
+  if (!bold) return {};
+  if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b >= kLightText) return kDisplayLook;
+  return {.font = TextFont::Display};
+}
+
 float estimatedEms(std::string_view text) { return kFontAdvance * static_cast<float>(characters(text)); }
 
 std::vector<std::string> wrapLines(std::string_view text, float maxEms) {
@@ -76,6 +85,7 @@ std::optional<Rect> TextRenderer::worldBounds() const {
   WorldPose w = transform().worldPose();
   float em = size / kFontCapHeight * w.scale.y;
   float width = em * estimatedEms(text);
+  if (maxWidth > 0) width = std::min(width, maxWidth * w.scale.y);
   Vec2 p = w.position.xy();
   float left = align == Left ? p.x : align == Right ? p.x - width : p.x - width * 0.5f;
   return Rect{{left, p.y - em * 0.6f}, {left + width, p.y + em * 0.6f}};
@@ -91,6 +101,8 @@ void TextRenderer::emit(DrawList& list) const {
   item.color = color;
   item.align = align;
   item.bold = bold;
+  item.look = textLook(bold, color, look);
+  item.maxWidth = maxWidth * w.scale.y;
   item.source = id();
   list.setText(item, text);
 }

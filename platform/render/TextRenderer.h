@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,14 @@ inline constexpr float kFontCapHeight = 0.73f;
 inline constexpr float kFontAdvance = 0.62f;
 /// Distance from one line of text to the next, fraction of the em size.
 inline constexpr float kFontLineSpacing = 1.2f;
+
+/// The look light bold text gets unless it names its own: the display font with a dark
+/// outline and a soft shadow below. Dark bold text gets the display font alone.
+inline constexpr TextLook kDisplayLook{TextFont::Display, 0.08f, {0.13f, 0.07f, 0.26f, 1}, {0, -0.07f},
+                                       {0.05f, 0.02f, 0.12f, 0.45f}};
+/// A text's own look when it has one; otherwise the display look for bold text (its
+/// outline and shadow only round light letters) and the plain text font for the rest.
+TextLook textLook(bool bold, Color color, const std::optional<TextLook>& own);
 
 /// The estimated width of one line of text, in ems.
 float estimatedEms(std::string_view text);
@@ -30,6 +39,10 @@ class TextRenderer : public RendererComponent, public TextAlignment {
   Color color;
   Align align = Center;
   bool bold = false;
+  /// Its own lettering (a plain TextLook opts a bold text out of the display look).
+  std::optional<TextLook> look;
+  /// World units the line may span at scale 1; a wider one is drawn smaller (0: any).
+  float maxWidth = 0;
 
   std::optional<Rect> worldBounds() const override;
   void emit(DrawList& list) const override;

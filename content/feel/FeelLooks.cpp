@@ -18,8 +18,8 @@ FeelLooks feelLooks(Renderer& r) {
   Sprite spark = r.makeSprite(drawSpark(kPieceSprite), {1, 1});
   Sprite glow = r.makeSprite(drawGlow(kGlowSprite), {1, 1});
   FeelLooks looks;
-  looks.shards = {.sprites = {shard}, .count = 9, .speedMin = 2.5f, .speedMax = 6.5f, .startRadius = 0.2f,
-                  .lifeMin = 0.35f, .lifeMax = 0.6f, .sizeMin = 0.16f, .sizeMax = 0.3f, .endScale = 0.45f,
+  looks.shards = {.sprites = {shard}, .count = 10, .speedMin = 2.5f, .speedMax = 7, .startRadius = 0.2f,
+                  .lifeMin = 0.35f, .lifeMax = 0.6f, .sizeMin = 0.2f, .sizeMax = 0.38f, .endScale = 0.45f,
                   .spinMax = 600, .gravity = {0, -16}, .drag = 1.4f};
   looks.sparks = {.sprites = {spark}, .count = 4, .speedMin = 1.5f, .speedMax = 4, .startRadius = 0.15f,
                   .lifeMin = 0.25f, .lifeMax = 0.45f, .sizeMin = 0.2f, .sizeMax = 0.34f, .endScale = 0.2f,

@@ -24,7 +24,9 @@ void ScorePopups::show(int32_t points, Vec2 at, const Object* source) {
   } else if (popups_.size() >= maxPopups) {
     popups_.erase(popups_.begin());
   }
-  popups_.push_back({at, 0, points, Ref<const Object>(source), "+" + std::to_string(points)});
+  std::string text = "+";
+  text += std::to_string(points);
+  popups_.push_back({at, 0, points, Ref<const Object>(source), std::move(text)});
 }
 
 Vec2 ScorePopups::positionOf(int i) const {

@@ -271,7 +271,7 @@ void Ball::burst(int32_t points) {
   if (sprites && sprites->explodePrefab)
     engine().instantiate(sprites->explodePrefab, transform().position());
   currentBallState = BALL_DESTROY;
-  if (MatrixCore* b = board()) b->events.scored.emit(points);
+  if (MatrixCore* b = board()) b->events.scored.emit({points, this});
   engine().destroy(gameObject());
 }
 

@@ -7,6 +7,8 @@
 
 namespace bh {
 
+class Ball;
+
 /// The grid of a level stands.
 struct BoardBuilt {
   /// Every ball placed, dragons included.
@@ -23,6 +25,14 @@ struct BoardClear {
   bool special = false;
 };
 
+/// Points for one ball.
+struct BoardScore {
+  int32_t points = 0;
+  /// The ball that earned them, alive while the news goes out: bursting, or just caught by
+  /// the bottom border. The effects show the points where it is.
+  const Ball* ball = nullptr;
+};
+
 /// A dragon of the board and where it is in the world.
 struct BoardDragon {
   BallKind kind = KIND_BABY_DRAGON;
@@ -35,7 +45,7 @@ struct BoardEvents {
   /// A shot came to rest in this cell (row, column).
   Signal<Vec2i> landed;
   /// Points for one ball: burst, or caught by the bottom border.
-  Signal<int32_t> scored;
+  Signal<BoardScore> scored;
   /// A connectivity pass cut this many balls loose (passes that cut none stay silent).
   Signal<int32_t> dropped;
   /// A dragon broke out of its ball.

@@ -30,7 +30,7 @@ void BotBorder::caught(Collider& other) {
     board->endShot();
     board->checkGameOver();
   }
-  if (board) board->events.scored.emit(2);
+  if (board) board->events.scored.emit({2, ball});
   if (SoundManager* s = maybeService<SoundManager>()) s->playBoingSound();
   startSequence(ball->corRotineExplode());
 }

@@ -8,11 +8,17 @@
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
 #include "board/TailOb.h"
+#include "content/Layout.h"
 #include "content/ShooterContent.h"
 #include "content/anim/LevelAnimations.h"
 #include "content/art/ArtCache.h"
+#include "content/feel/BoardFeel.h"
+#include "content/feel/FallingBallLooks.h"
+#include "content/feel/ScorePopups.h"
+#include "content/feel/ScreenShake.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ParticleRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -25,6 +31,11 @@ constexpr Vec2 kBoltSize{12.4f, 1.6f};
 constexpr int kBoltPixelsWide = 992, kBoltPixelsHigh = 128;
 constexpr int kBoltShapes = 3;
 constexpr float kBoltSeconds = 0.45f;
+
+// Falling balls seem to land on the top of the banner strip at the bottom of the view.
+constexpr float kBannerStripHeight = 1.6f;
+constexpr float kFallingBallFloor =
+    layout::kCameraPosition.y - layout::kCameraHalfHeight + kBannerStripHeight + layout::kBallSize * 0.5f;
 
 // Small fixed generator: the bolt's shape is art, the same in every run.
 struct Jitter {
@@ -151,6 +162,28 @@ ObjectTemplate dragonBall(const ObjectTemplate& ball, int32_t type, DragonBallAn
   });
 }
 
+// The board's feel on one object; the shake goes on the main camera.
+void addBoardFeel(Engine& e, MatrixCore& board) {
+  GameObject* o = e.createObject("BoardFeel");
+  auto* particles = o->addComponent<ParticleRenderer>();
+  particles->sortingLayer = "Effect";
+  auto* popups = o->addComponent<ScorePopups>();
+  popups->sortingLayer = "Effect";
+  popups->sortingOrder = 10;
+  // Drawn where the falling balls themselves would be.
+  auto* falling = o->addComponent<FallingBallLooks>();
+  falling->sortingLayer = "Ball";
+  falling->sortingOrder = 1;
+  falling->floorY = kFallingBallFloor;
+  auto* feel = o->addComponent<BoardFeel>();
+  feel->particles = particles;
+  feel->popups = popups;
+  feel->falling = falling;
+  if (GameObject* camera = e.findWithTag("MainCamera")) feel->shake = camera->addComponent<ScreenShake>();
+  feel->looks = feelLooks(e.renderer());
+  feel->listenTo(board.events);
+}
+
 }  // namespace
 
 void addBoardTemplates(Engine& e, StaticSpriteGame& registry) {
@@ -167,7 +200,10 @@ void addBoardTemplates(Engine& e, StaticSpriteGame& registry) {
 
 void buildPlayContent(Engine& e, GameController& gc) {
   if (GameObject* bottom = e.find("BottomBorder")) bottom->addComponent<BotBorder>();
-  if (auto* board = e.findObjectOfType<MatrixCore>()) addRoundLock(*board);
+  if (auto* board = e.findObjectOfType<MatrixCore>()) {
+    addRoundLock(*board);
+    addBoardFeel(e, *board);
+  }
   buildShooter(e, gc);
 }
 

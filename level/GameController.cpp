@@ -88,7 +88,7 @@ void GameController::listenTo(BoardEvents& events) {
     setStarScoreListBySumItem(built.ballsPlaced);
     updateTargetCount(0);
   });
-  events.scored.connect(*this, [this](int32_t points) { updateScore(points); });
+  events.scored.connect(*this, [this](const BoardScore& scored) { updateScore(scored.points); });
   events.cleared.connect(*this, [this](const BoardClear& clear) { complimentClear(clear); });
   events.dragonFreed.connect(*this, [this](const BoardDragon&) {
     if (dragonPlayer) dragonPlayer->setDragonState(DRAGON_ANI_GREET);

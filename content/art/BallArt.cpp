@@ -130,27 +130,37 @@ Image colourBall(int kind, int px) {
   return img;
 }
 
-void paintGlassShell(Image& img, Vec2 c, float r, Color tint) {
-  img.ring(c, r - 1.5f, 3.0f, Fill(Color{1, 1, 1, 0.75f}));
-  img.ring(c, r - 4.5f, 3.0f, Fill(Color{tint.r, tint.g, tint.b, 0.35f}));
-  img.fillEllipse(c + Vec2{0.1f, 0.7f} * r, Vec2{0.5f, 0.16f} * r,
-                  Fill::radial(c + Vec2{0.1f, 0.7f} * r, 0.5f * r, {{0, hexColor(0xffffff, 0.4f)}, {1, hexColor(0xffffff, 0)}}));
-  paintGloss(img, c, r);
+// A bright rim, gold outside and white inside, with two glints: a dragon's bubble is the
+// one thing on the board the player is looking for.
+void paintDragonRim(Image& img, Vec2 c, float r) {
+  img.ring(c, r - 0.06f * r, 0.12f * r,
+           Fill::linear(c - Vec2{0, r}, c + Vec2{0, r},
+                        {{0, hexColor(0xfff6b0)}, {0.5f, hexColor(0xffc93c)}, {1, hexColor(0xf08a1c)}}));
+  img.ring(c, r - 0.14f * r, 0.04f * r, Fill(hexColor(0xffffff, 0.9f)));
+  for (Vec2 at : {c + Vec2{0.62f, -0.62f} * r, c + Vec2{-0.7f, 0.55f} * r}) {
+    float s = 0.13f * r;
+    std::vector<Vec2> glint;
+    for (int i = 0; i < 8; ++i) glint.push_back(at + rotate({i % 2 ? s * 0.25f : s, 0}, i * 45.0f));
+    img.fillPolygon(glint, Fill(hexColor(0xffffff, 0.95f)));
+  }
 }
 
 Image dragonBall(int px) {
   Image img(px, px);
   Vec2 c = centreOf(px);
   float r = ballRadius(px);
-  Color tint = hexColor(0x9be7ff);
-  img.fillCircle(c, r, Fill::radial(c + Vec2{-0.2f, -0.3f} * r, 1.3f * r,
-                                    {{0, hexColor(0xe8fbff, 0.55f)}, {0.7f, hexColor(0xb5ecff, 0.5f)},
-                                     {1, hexColor(0x6cc9f0, 0.75f)}}));
+  // A bright pearl lit from within: lighter than every colour ball, unlike any of them,
+  // and solid, so no sky shows through to wash it out.
+  img.fillCircle(c, r, Fill::radial(c + Vec2{0, 0.05f} * r, r,
+                                    {{0, hexColor(0xffffff)}, {0.5f, hexColor(0xf2fdff)},
+                                     {0.82f, hexColor(0xb8ecff)}, {1, hexColor(0x6fcdf5)}}));
+  img.fillCircle(c, 0.78f * r, Fill::radial(c, 0.78f * r, {{0, hexColor(0xffe27a, 0.95f)}, {1, hexColor(0xffe27a, 0)}}));
   Image dragon(px, px);
   paintDragon(dragon, c + Vec2{0, 0.06f * r}, 0.5f * r, babyDragonLook());
   dragon.clipToCircle(c, r - 3);
   img.draw(dragon, 0, 0);
-  paintGlassShell(img, c, r, tint);
+  paintDragonRim(img, c, r);
+  paintGloss(img, c, r);
   return img;
 }
 
@@ -200,6 +210,8 @@ Image blocker(int px) {
   return img;
 }
 }  // namespace
+
+Color colourOfBall(int kind) { return kColours[std::clamp(kind, 0, 4)].base; }
 
 Image drawColourBall(int kind, int px) {
   kind = std::clamp(kind, 0, 4);

@@ -7,6 +7,8 @@ namespace bh::content {
 /// are told apart without seeing them: 0 red heart, 1 yellow star, 2 green leaf,
 /// 3 blue drop, 4 purple moon. Transparent outside the ball.
 Image drawColourBall(int kind, int px);
+/// The main colour of a colour ball of kind 0–4, what its effects are tinted with.
+Color colourOfBall(int kind);
 /// A baby dragon inside a translucent ball.
 Image drawDragonBall(int px);
 /// The dad dragon in a golden ball (drawn larger than the others).

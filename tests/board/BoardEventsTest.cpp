@@ -17,7 +17,9 @@ class BoardEvents : public playtest::Play {
     events.landed.connect(listener, [this](bh::Vec2i cell) {
       heard.push_back("landed " + std::to_string(cell.x) + "," + std::to_string(cell.y));
     });
-    events.scored.connect(listener, [this](int32_t points) { heard.push_back("scored " + std::to_string(points)); });
+    events.scored.connect(listener, [this](const bh::BoardScore& s) {
+      heard.push_back("scored " + std::to_string(s.points));
+    });
     events.dropped.connect(listener, [this](int32_t balls) { heard.push_back("dropped " + std::to_string(balls)); });
     events.dragonFreed.connect(listener, [this](const bh::BoardDragon&) { heard.push_back("dragonFreed"); });
     events.dragonFliesOff.connect(listener, [this](const bh::BoardDragon&) { heard.push_back("dragonFliesOff"); });

@@ -9,6 +9,7 @@
 
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
+#include "map/CloudWelcome.h"
 #include "map/MapController.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,13 @@ const Value* panel(const Value& dump, const std::string& name) {
   return nullptr;
 }
 
+// A launch: what lives only in memory starts from its defaults.
+void launch() {
+  bh::GameController::currentLevel = bh::LevelStruct();
+  bh::MapController::UNLOCK_NEW_LV = false;
+  bh::CloudWelcome::isShowed = false;
+}
+
 struct WholeLoop : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("bh-loop-" + std::to_string(::getpid()));
   bh::sim::SimOptions options;
@@ -33,7 +41,10 @@ struct WholeLoop : ::testing::Test {
     options.assets = testsim::testAssets() + "/loop";
     options.store = (dir / "progress.db").string();
   }
-  ~WholeLoop() override { fs::remove_all(dir); }
+  ~WholeLoop() override {
+    fs::remove_all(dir);
+    launch();
+  }
 };
 
 }  // namespace
@@ -41,6 +52,7 @@ struct WholeLoop : ::testing::Test {
 TEST_F(WholeLoop, titleMapLevelWonUnlockAndNextLevelSurviveARestart) {
   const std::string stars = bh::GameController::KEY_STAR_LEVEL + "1";
   {
+    launch();
     bh::sim::Simulator sim(options);
     auto r = testsim::run(sim,
                           "scene 0\nwait 2\ntap tapPlay\nwait 2\ndump\n"  // the map, its cloud
@@ -87,6 +99,7 @@ TEST_F(WholeLoop, titleMapLevelWonUnlockAndNextLevelSurviveARestart) {
         << "the win's coins went into the wallet the next level opens with";
   }
 
+  launch();
   bh::sim::Simulator again(options);
   auto r = testsim::run(again, "scene 1\nwait 1\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;

@@ -85,8 +85,12 @@ void writeChest(JsonWriter& j, Engine& engine) {
   const GameController* gc = maybeService<GameController>();
   const WinView* win = gc && gc->winPanel ? gc->winPanel->getComponent<WinView>() : nullptr;
   const Chest* chest = win ? win->chest.get() : nullptr;
-  if (!chest) return;
-  j.key("chest").beginObject()
+  j.key("chest");
+  if (!chest) {
+    j.null();
+    return;
+  }
+  j.beginObject()
       .key("active").value(chest->gameObject()->activeInHierarchy())
       .key("typeReward").value(static_cast<int>(chest->typeReward))
       .key("tickShown").value(open(chest->btTap))
@@ -95,8 +99,12 @@ void writeChest(JsonWriter& j, Engine& engine) {
 
 void writeSoundSwitches(JsonWriter& j) {
   const SoundManager* s = maybeService<SoundManager>();
-  if (!s) return;
-  j.key("sound").beginObject()
+  j.key("sound");
+  if (!s) {
+    j.null();
+    return;
+  }
+  j.beginObject()
       .key("isBackGroundSoundEnable").value(s->isBackGroundSoundEnable)
       .key("isEffectSoundEnable").value(s->isEffectSoundEnable)
       .endObject();

@@ -26,8 +26,8 @@ void GameOver::onEnable() { startSequence(startShow()); }
 Sequence GameOver::startShow() {
   if (imgDragon) imgDragon->setAnchoredPosition({0, kDragonStart});
   if (backdrop_) backdrop_->color.a = 0;
-  co_await fadeInBackdrop(backdrop_, 4);
-  co_await dropPicture(imgDragon, 0, kDragonSpeed);
+  co_await steps_.fadeInBackdrop(backdrop_, 4);
+  co_await steps_.dropPicture(imgDragon, 0, kDragonSpeed);
 }
 
 void GameOver::tapHome() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "panels/PanelSteps.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -24,6 +25,7 @@ class GameOver : public Component {
   Sequence startShow();
 
   UiImage* backdrop_ = nullptr;
+  PanelSteps steps_;
 };
 
 }  // namespace bh

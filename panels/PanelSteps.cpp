@@ -7,25 +7,21 @@
 
 namespace bh {
 
-namespace {
-float frameTime() { return Engine::current().time().deltaTime; }
-}  // namespace
-
-Sequence fadeInBackdrop(Ref<UiImage> backdrop, float rate) {
+Sequence PanelSteps::fadeInBackdrop(Ref<UiImage> backdrop, float rate) const {
   if (!backdrop) co_return;
   float a = backdrop->color.a;
   while (a < 1 && backdrop) {
-    a = std::min(a + rate * frameTime(), 1.0f);
+    a = std::min(a + rate * engine().time().deltaTime, 1.0f);
     backdrop->color.a = a;
     co_await endOfFrame();
   }
 }
 
-Sequence dropPicture(Ref<UiElement> picture, float stopY, float speed) {
+Sequence PanelSteps::dropPicture(Ref<UiElement> picture, float stopY, float speed) const {
   if (!picture) co_return;
   float y = picture->anchoredPosition().y;
   while (y > stopY && picture) {
-    y = std::max(y - speed * frameTime(), stopY);
+    y = std::max(y - speed * engine().time().deltaTime, stopY);
     picture->setAnchoredPosition({0, y});
     co_await endOfFrame();
   }

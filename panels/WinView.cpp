@@ -46,7 +46,7 @@ void WinView::onEnable() {
 
 Sequence WinView::showChest() {
   if (backdrop_) backdrop_->color.a = 0;
-  co_await fadeInBackdrop(backdrop_, 2);
+  co_await steps_.fadeInBackdrop(backdrop_, 2);
   if (chest) chest->gameObject()->setActive(true);
 }
 
@@ -70,8 +70,8 @@ Sequence WinView::startShow() {
   if (viewMainUI) viewMainUI->setActive(true);
   if (GameController* gc = controller(); gc && gc->newTopPanel) gc->newTopPanel->setActive(true);
   if (imgDragon) imgDragon->setAnchoredPosition({0, kDragonStart});
-  co_await fadeInBackdrop(backdrop_, 4);
-  co_await dropPicture(imgDragon, kDragonRest, kDragonSpeed);
+  co_await steps_.fadeInBackdrop(backdrop_, 4);
+  co_await steps_.dropPicture(imgDragon, kDragonRest, kDragonSpeed);
   startSequence(ResetView());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "panels/PanelSteps.h"
 #include <array>
 #include <cstdint>
 
@@ -51,6 +52,7 @@ class WinView : public Component {
   void unlockNextLevel();
 
   UiImage* backdrop_ = nullptr;
+  PanelSteps steps_;
   UiAnimator* animator_ = nullptr;
 };
 

@@ -27,6 +27,7 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
     else if (a == "--assets") line.text(&out->assets);
     else if (a == "--store") line.text(&out->store);
     else if (a == "--screenshot") line.text(&out->screenshot);
+    else if (a == "--frame-stats") out->frameStats = true;
     else line.unknown();
   }
   *error = line.error();

@@ -23,6 +23,9 @@ struct GameOptions {
   /// A PNG to render offscreen instead of opening a window.
   std::string screenshot;
   int frames = 120;
+  /// On quitting, print how many frames ran, how many were shown and how often the layer
+  /// was rebuilt (the idle-cost script reads it).
+  bool frameStats = false;
   bool help = false;
 };
 
@@ -35,6 +38,7 @@ std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& options, std::
 
 inline constexpr const char* kGameUsage =
     "usage: bubblehatch [--level N] [--assets DIR] [--store PATH] [--seed N]\n"
-    "                  [--width W --height H] [--screenshot FILE.png [--frames N]]\n";
+    "                  [--width W --height H] [--screenshot FILE.png [--frames N]]\n"
+    "                  [--frame-stats]\n";
 
 }  // namespace bh

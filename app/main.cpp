@@ -1,4 +1,5 @@
 // Bubble Hatch on the desktop: an SDL window with the mouse as the touch.
+#include <chrono>
 #include <iostream>
 #include <random>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StorePath.h"
 
@@ -21,6 +24,14 @@
 
 namespace {
 void logLine(const std::string& line) { std::cerr << line << "\n"; }
+
+void printFrameStats(bh::Engine& engine, std::chrono::steady_clock::duration ran) {
+  double seconds = std::chrono::duration<double>(ran).count();
+  uint64_t frames = engine.time().frameCount;
+  const bh::LayerCache& layers = engine.renderer().backend().layers();
+  std::cout << "frames: " << frames << " in " << seconds << " s (" << (seconds > 0 ? frames / seconds : 0)
+            << " a second), " << layers.presents() << " shown, " << layers.rebuilds() << " layer rebuilds\n";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,5 +82,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  return bh::runWindowLoop(engine);
+  auto start = std::chrono::steady_clock::now();
+  int code = bh::runWindowLoop(engine);
+  if (o.frameStats) printFrameStats(engine, std::chrono::steady_clock::now() - start);
+  return code;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; only the missing ones, only with apt-get.
+# Installs the Debian packages the build needs, and any named as arguments; only the
+# missing ones, only with apt-get.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

@@ -39,6 +39,8 @@ struct TextLook {
   /// Shadow offset, y up; zero draws none.
   Vec2 shadowOffset{};
   Color shadowColor{0, 0, 0, 0.4f};
+
+  bool operator==(const TextLook&) const = default;
 };
 
 /// One record of a frame. World items are in world units; screen items (the UI) in

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Image.h"
 
 namespace bh {
@@ -14,6 +15,11 @@ void RenderBackend::log(const std::string& line) const {
 int NullRenderBackend::createTexture(const Image& image) {
   textures_.push_back({image.width(), image.height()});
   return static_cast<int>(textures_.size()) - 1;
+}
+
+void NullRenderBackend::draw(const DrawList& list) {
+  ++frames_;
+  if (planLayers_) layers_.plan(list, list.screenSize);
 }
 
 bool NullRenderBackend::saveScreenshot(const std::string& path, std::string* error) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameSpace.h"
+#include "platform/render/GpuProbe.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextRenderer.h"
 
@@ -71,23 +73,13 @@ void setError(std::string* error, const std::string& line) {
 }  // namespace
 
 namespace {
-struct Frame {
-  Letterbox box;
-  Rect view;
-  bool hasView = false;
-  Vec2 screen;
+using Frame = FrameSpace;
 
-  Vec2 toWindow(const DrawItem& item, Vec2 p) const {
-    if (item.screenSpace || !hasView) return box.logicalToWindow(p);
-    Vec2 logical{(p.x - view.min.x) / view.size().x * screen.x, (p.y - view.min.y) / view.size().y * screen.y};
-    return box.logicalToWindow(logical);
-  }
-  /// Window pixels per unit of the item.
-  float unit(const DrawItem& item) const {
-    if (item.screenSpace || !hasView) return box.scale;
-    return screen.y / view.size().y * box.scale;
-  }
-};
+SDL_Rect viewportOf(const DrawList& list, const Frame& f) {
+  return {static_cast<int>(std::lround(f.box.offset.x)), static_cast<int>(std::lround(f.box.offset.y)),
+          static_cast<int>(std::lround(list.screenSize.x * f.box.scale)),
+          static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
+}
 
 void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
@@ -122,6 +114,11 @@ struct SdlRenderBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
+  // Software drawing: the renderer works on this 1x1 surface, frames are composed in
+  // `composed` and only what changed is copied out to the window's surface or the
+  // offscreen one (SDL's present would send the whole window every frame).
+  SDL_Surface* canvas = nullptr;
+  SDL_Texture* composed = nullptr;
   bool video = false, ttf = false, vsync = false;
   FontFiles files;
   bool fontsMissing = false, displayMissing = false;
@@ -131,7 +128,24 @@ struct SdlRenderBackend::Impl {
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
+  LayerCache* layers = nullptr;
+  // The frame's settled items, drawn once at the output's size; null where the renderer
+  // cannot draw into textures (every item is then drawn every frame).
+  SDL_Texture* layer = nullptr;
+  bool layerFailed = false;
+  std::vector<SDL_Rect> damage;
 
+  std::string createRenderer(const std::string& gl);
+  bool createSoftwareRenderer(uint32_t format);
+  SDL_Surface* shown() const;
+  Vec2 outputSize() const;
+  SDL_Texture* target(SDL_Texture* old, int width, int height);
+  bool readyLayer(int width, int height);
+  void drawBase(const DrawList& list, const Frame& f);
+  void drawLayer(const DrawList& list, const Frame& f);
+  void drawOver(const DrawList& list, const Frame& f);
+  void drawDamage(const DrawList& list, const Frame& f);
+  void drawItem(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawSprite(const DrawItem& item, const Frame& f);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
@@ -141,21 +155,66 @@ struct SdlRenderBackend::Impl {
   Text render(std::string s, const FontFace& face);
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
   void evictText();
+  static int watchWindow(void* data, SDL_Event* e);
 
   ~Impl() {
+    if (window) SDL_DelEventWatch(watchWindow, this);
+    if (layer) SDL_DestroyTexture(layer);
+    if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
+    if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
+// What the window showed is gone (uncovered, or the GPU lost its textures): the next
+// frame draws in full even if nothing moved.
+int SdlRenderBackend::Impl::watchWindow(void* data, SDL_Event* e) {
+  auto* im = static_cast<Impl*>(data);
+  bool exposed = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_EXPOSED &&
+                 e->window.windowID == SDL_GetWindowID(im->window);
+  if (exposed || e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+    im->layers->invalidate();
+  return 0;
+}
+
+// SDL's first choice where a GPU draws. Where OpenGL itself draws on the CPU, SDL's
+// software renderer costs a fraction of it. Returns the "render:" line saying which.
+std::string SdlRenderBackend::Impl::createRenderer(const std::string& gl) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool software = asked ? SDL_strcasecmp(asked, "software") == 0 : rasterisesOnCpu(gl);
+  if (software) {
+    // The window's own pixels, not an OpenGL texture standing in for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    createSoftwareRenderer(SDL_GetWindowPixelFormat(window));
+  } else {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  }
+  SDL_RendererInfo info;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "";
+  std::string line = std::string("render: ") + info.name;
+  if (asked) return line + " (set by SDL_RENDER_DRIVER)";
+  if (software) return line + ", as OpenGL here is " + gl + ", which draws on the CPU";
+  return gl.empty() ? line : line + " on " + gl;
+}
+
+bool SdlRenderBackend::Impl::createSoftwareRenderer(uint32_t format) {
+  canvas = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
+  if (canvas) renderer = SDL_CreateSoftwareRenderer(canvas);
+  return renderer != nullptr;
+}
+
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
   impl_->owner = this;
+  impl_->layers = &layers_;
+  if (impl_->window) SDL_AddEventWatch(Impl::watchWindow, impl_.get());
 }
 SdlRenderBackend::~SdlRenderBackend() = default;
 
@@ -175,6 +234,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string
                                                                std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->files = std::move(fonts);
+  // Asked before SDL's video starts here (see probeGlRenderer); a renderer named by the
+  // user needs no asking.
+  std::string gl = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : probeGlRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     setError(error, std::string("render: no video device (is a display available?): ") + SDL_GetError());
     return nullptr;
@@ -195,8 +257,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string
     setError(error, std::string("render: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  std::string choice = impl->createRenderer(gl);
   if (!impl->renderer) {
     setError(error, std::string("render: cannot create a renderer: ") + SDL_GetError());
     return nullptr;
@@ -204,7 +265,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
     impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+  auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+  if (!choice.empty()) backend->log(choice);
+  return backend;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openSurface(int width, int height, FontFiles fonts,
@@ -218,8 +281,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openSurface(int width, int h
   }
   if (!startTtf(impl->ttf, error)) return nullptr;
   impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-  if (!impl->renderer) {
+  if (!impl->surface || !impl->createSoftwareRenderer(impl->surface->format->format)) {
     setError(error, std::string("render: cannot create an offscreen surface: ") + SDL_GetError());
     return nullptr;
   }
@@ -231,9 +293,9 @@ uint32_t SdlRenderBackend::windowId() const { return impl_->window ? SDL_GetWind
 bool SdlRenderBackend::vsync() const { return impl_->vsync; }
 
 Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
+  if (!impl_->window) return fitLetterbox(impl_->outputSize(), logicalSize);
   int w = 0, h = 0;
-  if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
-  else SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  SDL_GetWindowSize(impl_->window, &w, &h);
   return fitLetterbox({static_cast<float>(w), static_cast<float>(h)}, logicalSize);
 }
 
@@ -256,35 +318,126 @@ int SdlRenderBackend::createTexture(const Image& image) {
 
 void SdlRenderBackend::draw(const DrawList& list) {
   Impl& im = *impl_;
+  Vec2 output = im.outputSize();
+  bool layered = im.readyLayer(static_cast<int>(output.x), static_cast<int>(output.y));
+  layers_.plan(list, output);
+  if (!layers_.present() || (im.canvas && !layered)) return;
   ++im.frame;
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
-  Frame f;
-  f.screen = list.screenSize;
-  f.box = fitLetterbox({static_cast<float>(ow), static_cast<float>(oh)}, list.screenSize);
-  f.hasView = list.view.valid && list.view.bounds.size().x > 0 && list.view.bounds.size().y > 0;
-  f.view = list.view.bounds;
-
-  SDL_RenderSetClipRect(im.renderer, nullptr);
-  SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(im.renderer);
-  SDL_Rect viewport{static_cast<int>(std::lround(f.box.offset.x)), static_cast<int>(std::lround(f.box.offset.y)),
-                    static_cast<int>(std::lround(list.screenSize.x * f.box.scale)),
-                    static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
-  Color bg = list.view.background;
-  SDL_SetRenderDrawColor(im.renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderFillRect(im.renderer, &viewport);
-  SDL_RenderSetClipRect(im.renderer, &viewport);
-
-  for (const DrawItem& item : list.items) {
-    switch (item.kind) {
-      case DrawItem::Kind::Sprite: im.drawSprite(item, f); break;
-      case DrawItem::Kind::Text: im.drawText(list, item, f); break;
-      case DrawItem::Kind::Line: im.drawLine(list, item, f); break;
-    }
+  Frame f(list, output);
+  if (!layered) {
+    im.drawBase(list, f);
+    for (const DrawItem& item : list.items) im.drawItem(list, item, f);
+  } else {
+    if (layers_.rebuild()) im.drawLayer(list, f);
+    if (im.canvas) im.drawDamage(list, f);
+    else im.drawOver(list, f);
   }
-  if (im.window) SDL_RenderPresent(im.renderer);
+  if (im.window && !im.canvas) SDL_RenderPresent(im.renderer);
   im.evictText();
+}
+
+SDL_Surface* SdlRenderBackend::Impl::shown() const { return window ? SDL_GetWindowSurface(window) : surface; }
+
+Vec2 SdlRenderBackend::Impl::outputSize() const {
+  int w = 0, h = 0;
+  if (canvas) {
+    if (SDL_Surface* out = shown()) w = out->w, h = out->h;
+  } else {
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+  }
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// A texture to draw into of the output's own format, so copying it out is a plain copy;
+// the old one when it already has the size.
+SDL_Texture* SdlRenderBackend::Impl::target(SDL_Texture* old, int width, int height) {
+  int w = 0, h = 0;
+  if (old && SDL_QueryTexture(old, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return old;
+  if (old) SDL_DestroyTexture(old);
+  uint32_t format = window ? SDL_GetWindowPixelFormat(window) : surface->format->format;
+  SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  // What a new texture holds is undefined.
+  layers->invalidate();
+  return t;
+}
+
+bool SdlRenderBackend::Impl::readyLayer(int width, int height) {
+  if (layerFailed || width <= 0 || height <= 0) return false;
+  layer = target(layer, width, height);
+  if (canvas) composed = target(composed, width, height);
+  if (layer && (composed || !canvas)) return true;
+  layerFailed = true;
+  owner->log(std::string("render: cannot compose frames in textures (") + SDL_GetError() +
+             (canvas ? "); nothing is shown" : "); every frame is drawn in full"));
+  return false;
+}
+
+void SdlRenderBackend::Impl::drawLayer(const DrawList& list, const Frame& f) {
+  SDL_SetRenderTarget(renderer, layer);
+  drawBase(list, f);
+  for (size_t i = 0; i < list.items.size(); ++i)
+    if (layers->inLayer(i)) drawItem(list, list.items[i], f);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+// The whole frame: the layer, then what moves over it.
+void SdlRenderBackend::Impl::drawOver(const DrawList& list, const Frame& f) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+  SDL_Rect viewport = viewportOf(list, f);
+  SDL_RenderSetClipRect(renderer, &viewport);
+  for (size_t i = 0; i < list.items.size(); ++i)
+    if (!layers->inLayer(i)) drawItem(list, list.items[i], f);
+}
+
+// Only the boxes that changed: recomposed from the layer and what moves there, then
+// copied out (and sent, for a window).
+void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
+  SDL_Surface* out = shown();
+  if (!out) return;
+  SDL_SetRenderTarget(renderer, composed);
+  SDL_Rect viewport = viewportOf(list, f);
+  damage.clear();
+  for (const Rect& box : layers->damage()) {
+    int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
+    SDL_Rect r{x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+    damage.push_back(r);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, layer, &r, &r);
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&r, &viewport, &clip)) continue;
+    SDL_RenderSetClipRect(renderer, &clip);
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f);
+  }
+  for (const SDL_Rect& r : damage) {
+    auto* at = static_cast<uint8_t*>(out->pixels) + r.y * out->pitch + r.x * out->format->BytesPerPixel;
+    SDL_RenderReadPixels(renderer, &r, out->format->format, at, out->pitch);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (window) SDL_UpdateWindowSurfaceRects(window, damage.data(), static_cast<int>(damage.size()));
+}
+
+void SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Rect viewport = viewportOf(list, f);
+  Color bg = list.view.background;
+  SDL_SetRenderDrawColor(renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderFillRect(renderer, &viewport);
+  SDL_RenderSetClipRect(renderer, &viewport);
+}
+
+void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f) {
+  switch (item.kind) {
+    case DrawItem::Kind::Sprite: drawSprite(item, f); break;
+    case DrawItem::Kind::Text: drawText(list, item, f); break;
+    case DrawItem::Kind::Line: drawLine(list, item, f); break;
+  }
 }
 
 void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
@@ -297,7 +450,9 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   tint(t, item.color);
-  SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  // SDL's software renderer turns every rotated or flipped copy through scratch images.
+  if (item.rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 TTF_Font* SdlRenderBackend::Impl::font(const FontFace& face) {
@@ -450,6 +605,8 @@ void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* error) {
+  // A software window's frame is in the texture it was composed in.
+  SDL_SetRenderTarget(impl_->renderer, impl_->composed);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   SDL_Surface* shot = impl_->surface;
@@ -462,6 +619,7 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* erro
       shot = nullptr;
     }
   }
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
   if (!shot) {
     setError(error, std::string("render: cannot read the frame for ") + path + ": " + SDL_GetError());
     return false;

@@ -20,21 +20,21 @@ Fill vertical(ScenePainter& p, float top, float bottom, std::vector<GradientStop
 // Meadow hills under a morning sun, a castle on the far ridge.
 void meadow(ScenePainter& p) {
   p.sky({{0, hexColor(0x74c3f5)}, {0.5f, hexColor(0xb4e2fb)}, {0.78f, hexColor(0xe4f7f4)}, {1, hexColor(0xf1fbe6)}});
-  p.glow({0.16f, 0.06f}, 0.42f, hexColor(0xfffbe0, 0.7f));
+  p.glow({0.16f, 0.06f}, 0.32f, hexColor(0xfffbe0, 0.7f));
   p.rays({0.16f, 0.06f}, 0.75f, 20, 80, 4, hexColor(0xffffff, 0.16f));
   p.cloud({0.22f, 0.2f}, 0.2f, hexColor(0xffffff, 0.5f));
   p.cloud({0.82f, 0.33f}, 0.14f, hexColor(0xffffff, 0.35f));
   p.cloud({0.12f, 0.5f}, 0.11f, hexColor(0xffffff, 0.28f));
   p.cloud({0.7f, 0.63f}, 0.24f, hexColor(0xffffff, 0.5f));
-  p.land(rollingHills(0.69f, 0.025f, 2.1f, 1.3f), hexColor(0xcbe7ea));
+  p.land(rollingHills(0.69f, 0.025f, 2.1f, 1.3f), hexColor(0xcbe7ea), 0.75f);
   Skyline far = rollingHills(0.72f, 0.02f, 1.3f, 0.4f);
   p.castle({0.8f, far(0.8f) + 0.006f}, 0.085f, hexColor(0xa4cec8));
-  p.land(far, hexColor(0xb9dfd2));
+  p.land(far, hexColor(0xb9dfd2), 0.83f);
   p.mist(0.69f, 0.77f, hexColor(0xffffff, 0.35f));
   Skyline middle = rollingHills(0.8f, 0.022f, 0.9f, 2.2f);
   for (Vec2 t : {Vec2{0.03f, 0.06f}, Vec2{0.1f, 0.05f}, Vec2{0.9f, 0.05f}, Vec2{0.97f, 0.065f}})
     p.roundTree({t.x, middle(t.x) + 0.004f}, t.y, hexColor(0x82c47a));
-  p.land(middle, vertical(p, 0.77f, 0.9f, {{0, hexColor(0xa3da95)}, {1, hexColor(0x8acd80)}}));
+  p.land(middle, vertical(p, 0.77f, 0.9f, {{0, hexColor(0xa3da95)}, {1, hexColor(0x8acd80)}}), 0.92f);
   Skyline near = rollingHills(0.895f, 0.016f, 1.6f, 4.1f);
   for (Vec2 t : {Vec2{0.02f, 0.1f}, Vec2{0.09f, 0.075f}, Vec2{0.95f, 0.09f}})
     p.roundTree({t.x, near(t.x) + 0.006f}, t.y, hexColor(0x5fae55));
@@ -47,7 +47,7 @@ void meadow(ScenePainter& p) {
 void sunsetSea(ScenePainter& p) {
   const float horizon = 0.68f;
   p.sky({{0, hexColor(0x7d6bb8)}, {0.3f, hexColor(0xe58fa8)}, {0.55f, hexColor(0xffb890)}, {horizon, hexColor(0xffe0a8)}});
-  p.glow({0.64f, 0.63f}, 0.36f, hexColor(0xfff0c0, 0.75f));
+  p.glow({0.64f, 0.63f}, 0.3f, hexColor(0xfff0c0, 0.75f));
   p.disc({0.64f, 0.64f}, 0.045f, hexColor(0xfff3cf));
   p.streak({0.28f, 0.17f}, 0.36f, hexColor(0xffc6b0, 0.3f));
   p.streak({0.76f, 0.27f}, 0.3f, hexColor(0xffd2b8, 0.28f));
@@ -75,16 +75,16 @@ void nightForest(ScenePainter& p) {
   p.scatter(70, {0, 0}, {1, 0.62f}, 0.0015f, 0.0035f, hexColor(0xffffff, 0.8f), 11);
   p.glow({0.76f, 0.14f}, 0.3f, hexColor(0xd8dcff, 0.45f));
   p.moon({0.76f, 0.14f}, 0.048f, hexColor(0xf6f1d6));
-  auto forest = [&](const Skyline& line, float step, float minHeight, float maxHeight, Color c, int salt) {
+  auto forest = [&](const Skyline& line, float floor, float step, float minHeight, float maxHeight, Color c, int salt) {
     for (int i = 0; i * step <= 1 + step; ++i) {
       float x = (i + 0.4f * std::sin(i * 2.7f + salt)) * step;
       p.pine({x, line(x) + 0.01f}, lerp(minHeight, maxHeight, 0.5f + 0.5f * std::sin(i * 1.9f + salt * 0.7f)), c);
     }
-    p.land(line, c);
+    p.land(line, c, floor);
   };
-  forest(rollingHills(0.71f, 0.03f, 0.8f, 1), 0.035f, 0.03f, 0.045f, hexColor(0x5256a0), 1);
+  forest(rollingHills(0.71f, 0.03f, 0.8f, 1), 0.85f, 0.035f, 0.03f, 0.045f, hexColor(0x5256a0), 1);
   p.mist(0.66f, 0.8f, hexColor(0xb8b8ec, 0.35f));
-  forest(rollingHills(0.81f, 0.025f, 1.2f, 2.5f), 0.06f, 0.05f, 0.08f, hexColor(0x3e4188), 2);
+  forest(rollingHills(0.81f, 0.025f, 1.2f, 2.5f), 0.93f, 0.06f, 0.05f, 0.08f, hexColor(0x3e4188), 2);
   p.mist(0.78f, 0.9f, hexColor(0xa9a9e0, 0.3f));
   Skyline near = rollingHills(0.91f, 0.015f, 1.5f, 0.6f);
   Color dark = hexColor(0x272a62);

@@ -49,7 +49,12 @@ ScenePainter::ScenePainter(Image& img)
 Vec2 ScenePainter::at(Vec2 fraction) const { return {fraction.x * w_, fraction.y * h_}; }
 
 void ScenePainter::sky(std::vector<GradientStop> stops) {
-  img_.fillRoundedRect({0, 0}, {w_, h_}, 0, Fill::linear({0, 0}, {0, h_}, std::move(stops)));
+  // One colour a row: the gradient is vertical, and the sky is the largest layer.
+  Fill gradient = Fill::linear({0, 0}, {0, h_}, std::move(stops));
+  for (int y = 0; y < img_.height(); ++y) {
+    float fy = static_cast<float>(y);
+    img_.fillRoundedRect({0, fy}, {w_, fy + 1}, 0, Fill(gradient.at({0, fy + 0.5f})));
+  }
 }
 
 void ScenePainter::glow(Vec2 centre, float radius, Color colour) {
@@ -61,14 +66,17 @@ void ScenePainter::glow(Vec2 centre, float radius, Color colour) {
 
 void ScenePainter::rays(Vec2 centre, float reach, float fromDegrees, float toDegrees, int count, Color colour) {
   Vec2 c = at(centre);
-  float r = length(reach), step = (toDegrees - fromDegrees) / count;
+  float r = length(reach), step = (toDegrees - fromDegrees) / count * kDeg2Rad, from = fromDegrees * kDeg2Rad;
   Fill fade = Fill::radial(c, r, {{0, colour}, {1, Color{colour.r, colour.g, colour.b, 0}}});
-  for (int i = 0; i < count; ++i) {
-    // Each ray takes the middle part of its share of the fan, so gaps of sky stay between.
-    float a = (fromDegrees + step * (i + 0.25f)) * kDeg2Rad, b = (fromDegrees + step * (i + 0.6f)) * kDeg2Rad;
-    const Vec2 ray[] = {c, c + Vec2{std::cos(a), std::sin(a)} * r, c + Vec2{std::cos(b), std::sin(b)} * r};
-    img_.fillPolygon(ray, fade);
-  }
+  // Each ray takes the middle part of its share of the fan, so gaps of sky stay between;
+  // the angle to the nearest ray's side times the radius is the edge distance.
+  img_.fillSdf(c - Vec2{r, r}, c + Vec2{r, r}, [&](Vec2 p) {
+    Vec2 d = p - c;
+    float u = (std::atan2(d.y, d.x) - from) / step;
+    if (u < 0 || u >= count) return r;
+    float share = u - std::floor(u);
+    return std::max(0.25f - share, share - 0.6f) * step * d.length();
+  }, fade);
 }
 
 void ScenePainter::disc(Vec2 centre, float radius, Color colour) { img_.fillCircle(at(centre), length(radius), Fill(colour)); }
@@ -152,11 +160,17 @@ void ScenePainter::polygon(Vec2 base, float scale, std::span<const Vec2> shape, 
 }
 
 void ScenePainter::pine(Vec2 base, float height, Color colour) {
-  // Three tiers over a short trunk, half as wide as tall.
-  const Vec2 shape[] = {{0, -1},        {0.14f, -0.72f}, {0.08f, -0.72f}, {0.24f, -0.42f},  {0.15f, -0.42f},
-                        {0.3f, -0.1f},  {0.04f, -0.1f},  {0.04f, 0},      {-0.04f, 0},      {-0.04f, -0.1f},
-                        {-0.3f, -0.1f}, {-0.15f, -0.42f}, {-0.24f, -0.42f}, {-0.08f, -0.72f}, {-0.14f, -0.72f}};
-  polygon(base, height, shape, Fill(colour));
+  // Three tiers over a short trunk, half as wide as tall; painted one by one, as a single
+  // outline costs its every edge at every pixel.
+  const float tiers[][3] = {{-1, -0.64f, 0.16f}, {-0.78f, -0.36f, 0.25f}, {-0.52f, -0.08f, 0.31f}};
+  Fill fill(colour);
+  for (const auto& t : tiers) {
+    const Vec2 shape[] = {{0, t[0]}, {t[2], t[1]}, {-t[2], t[1]}};
+    polygon(base, height, shape, fill);
+  }
+  Vec2 foot = at(base);
+  float s = length(height);
+  img_.fillRoundedRect(foot + Vec2{-0.04f, -0.1f} * s, foot + Vec2{0.04f, 0} * s, 0, fill);
 }
 
 void ScenePainter::roundTree(Vec2 base, float height, Color colour) {

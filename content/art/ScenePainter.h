@@ -40,7 +40,8 @@ class ScenePainter {
   void streak(Vec2 centre, float width, Color colour);
   /// A mist band, clear at its edges and colour in its middle.
   void mist(float top, float bottom, Color colour);
-  /// Everything below the skyline and above floor (1 is the image's bottom).
+  /// Everything below the skyline and above floor (1 is the image's bottom); a layer that a
+  /// nearer one hides from some depth on stops there, which saves painting it twice.
   void land(const Skyline& line, const Fill& fill, float floor = 1);
   /// Light dancing on water under a low sun: short lines narrowing towards the viewer.
   void ripples(float x, float top, float bottom, float width, Color colour);

@@ -62,6 +62,8 @@ TEST(BallArt, colourBallsDifferByColourAndBySymbol) {
   }
 }
 
+namespace {
+
 float brightness(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // Mean change in brightness from a pixel to its neighbours over rows [top, bottom) of the
@@ -76,6 +78,8 @@ float busyness(const Image& bg, float top, float bottom) {
     }
   return static_cast<float>(sum / n);
 }
+
+}  // namespace
 
 TEST(SceneArt, backgroundsArePortraitOpaqueDistinctAndCalmBehindTheBoard) {
   std::vector<Image> bgs = drawBackgrounds();

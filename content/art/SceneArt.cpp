@@ -13,7 +13,7 @@ namespace {
 // Backgrounds are soft; a half-resolution texture scaled up by the GPU looks the same.
 constexpr int kBgWidth = 270, kBgHeight = 480;
 
-Fill vertical(ScenePainter& p, float top, float bottom, std::vector<GradientStop> stops) {
+Fill vertical(const ScenePainter& p, float top, float bottom, std::vector<GradientStop> stops) {
   return Fill::linear(p.at({0, top}), p.at({0, bottom}), std::move(stops));
 }
 

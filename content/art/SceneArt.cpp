@@ -5,6 +5,7 @@
 
 #include "content/art/ArtCache.h"
 #include "content/art/DragonArt.h"
+#include "content/art/ScenePainter.h"
 
 namespace bh::content {
 
@@ -12,71 +13,94 @@ namespace {
 // Backgrounds are soft; a half-resolution texture scaled up by the GPU looks the same.
 constexpr int kBgWidth = 270, kBgHeight = 480;
 
-struct Palette {
-  Color top, middle, bottom, glow, hillFar, hillNear, speck;
-};
-
-const Palette kPalettes[kBackgroundCount] = {
-    {hexColor(0x8fd3ff), hexColor(0xc7ecff), hexColor(0xe9fbe8), hexColor(0xffffff, 0.55f),
-     hexColor(0xa8e0b8), hexColor(0x7ccf9a), hexColor(0xffffff, 0.35f)},
-    {hexColor(0xffb38a), hexColor(0xffd6b8), hexColor(0xf6d9f2), hexColor(0xfff2c2, 0.7f),
-     hexColor(0xe6b3d9), hexColor(0xc99ad6), hexColor(0xfff4e0, 0.35f)},
-    {hexColor(0x2b2f6b), hexColor(0x4c4a8f), hexColor(0x7a73b8), hexColor(0xd6d9ff, 0.4f),
-     hexColor(0x5a5799), hexColor(0x433f7e), hexColor(0xffffff, 0.55f)},
-};
-
-// A fixed pseudo-random sequence: the art must be the same on every run.
-float hashUnit(int i, int salt) {
-  uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
-  h ^= h >> 15;
-  h *= 2246822519u;
-  h ^= h >> 13;
-  return (h & 0xffffff) / static_cast<float>(0xffffff);
+Fill vertical(const ScenePainter& p, float top, float bottom, std::vector<GradientStop> stops) {
+  return Fill::linear(p.at({0, top}), p.at({0, bottom}), std::move(stops));
 }
 
-// Rolling hills: everything below a wavy line. Slopes are gentle, so the vertical
-// distance to the line serves as the edge distance.
-void paintHills(Image& img, Color colour, float baseY, float amplitude, float phase) {
-  float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
-  auto ground = [&](float x) {
-    return baseY + amplitude * (std::sin(x / w * 5.0f + phase) * 0.6f + std::sin(x / w * 11.0f + phase * 2) * 0.25f);
+// Meadow hills under a morning sun, a castle on the far ridge.
+void meadow(ScenePainter& p) {
+  p.sky({{0, hexColor(0x74c3f5)}, {0.5f, hexColor(0xb4e2fb)}, {0.78f, hexColor(0xe4f7f4)}, {1, hexColor(0xf1fbe6)}});
+  p.glow({0.16f, 0.06f}, 0.32f, hexColor(0xfffbe0, 0.7f));
+  p.rays({0.16f, 0.06f}, 0.75f, 20, 80, 4, hexColor(0xffffff, 0.16f));
+  p.cloud({0.22f, 0.2f}, 0.2f, hexColor(0xffffff, 0.5f));
+  p.cloud({0.82f, 0.33f}, 0.14f, hexColor(0xffffff, 0.35f));
+  p.cloud({0.12f, 0.5f}, 0.11f, hexColor(0xffffff, 0.28f));
+  p.cloud({0.7f, 0.63f}, 0.24f, hexColor(0xffffff, 0.5f));
+  p.land(rollingHills(0.69f, 0.025f, 2.1f, 1.3f), hexColor(0xcbe7ea), 0.75f);
+  Skyline far = rollingHills(0.72f, 0.02f, 1.3f, 0.4f);
+  p.castle({0.8f, far(0.8f) + 0.006f}, 0.085f, hexColor(0xa4cec8));
+  p.land(far, hexColor(0xb9dfd2), 0.83f);
+  p.mist(0.69f, 0.77f, hexColor(0xffffff, 0.35f));
+  Skyline middle = rollingHills(0.8f, 0.022f, 0.9f, 2.2f);
+  for (Vec2 t : {Vec2{0.03f, 0.06f}, Vec2{0.1f, 0.05f}, Vec2{0.9f, 0.05f}, Vec2{0.97f, 0.065f}})
+    p.roundTree({t.x, middle(t.x) + 0.004f}, t.y, hexColor(0x82c47a));
+  p.land(middle, vertical(p, 0.77f, 0.9f, {{0, hexColor(0xa3da95)}, {1, hexColor(0x8acd80)}}), 0.92f);
+  Skyline near = rollingHills(0.895f, 0.016f, 1.6f, 4.1f);
+  for (Vec2 t : {Vec2{0.02f, 0.1f}, Vec2{0.09f, 0.075f}, Vec2{0.95f, 0.09f}})
+    p.roundTree({t.x, near(t.x) + 0.006f}, t.y, hexColor(0x5fae55));
+  p.land(near, vertical(p, 0.88f, 1, {{0, hexColor(0x7ccc67)}, {1, hexColor(0x56aa4d)}}));
+  p.scatter(26, {0.02f, 0.93f}, {0.98f, 0.995f}, 0.0025f, 0.004f, hexColor(0xffffff, 0.8f), 3);
+  p.scatter(18, {0.02f, 0.93f}, {0.98f, 0.995f}, 0.0025f, 0.004f, hexColor(0xffe36b, 0.85f), 7);
+}
+
+// Islands in a warm sea, the sun setting between them.
+void sunsetSea(ScenePainter& p) {
+  const float horizon = 0.68f;
+  p.sky({{0, hexColor(0x7d6bb8)}, {0.3f, hexColor(0xe58fa8)}, {0.55f, hexColor(0xffb890)}, {horizon, hexColor(0xffe0a8)}});
+  p.glow({0.64f, 0.63f}, 0.3f, hexColor(0xfff0c0, 0.75f));
+  p.disc({0.64f, 0.64f}, 0.045f, hexColor(0xfff3cf));
+  p.streak({0.28f, 0.17f}, 0.36f, hexColor(0xffc6b0, 0.3f));
+  p.streak({0.76f, 0.27f}, 0.3f, hexColor(0xffd2b8, 0.28f));
+  p.streak({0.36f, 0.45f}, 0.4f, hexColor(0xffd8b8, 0.3f));
+  p.streak({0.6f, 0.615f}, 0.3f, hexColor(0xf29a8c, 0.55f));
+  p.land([=](float) { return horizon; },
+         vertical(p, horizon, 1, {{0, hexColor(0xf6bca6)}, {0.45f, hexColor(0xb88cb6)}, {1, hexColor(0x6f64a8)}}));
+  p.ripples(0.64f, horizon + 0.006f, 0.9f, 0.14f, hexColor(0xfff0c8, 0.55f));
+  p.land(hump(horizon + 0.002f, 0.12f, 0.16f, 0.035f), hexColor(0xcf9fb8), horizon + 0.003f);
+  Skyline island = hump(horizon + 0.002f, 0.92f, 0.2f, 0.06f);
+  p.palm({0.86f, island(0.86f) + 0.004f}, 0.07f, -0.2f, hexColor(0xa77aa6));
+  p.palm({0.93f, island(0.93f) + 0.004f}, 0.055f, 0.25f, hexColor(0xa77aa6));
+  p.land(island, hexColor(0xa77aa6), horizon + 0.003f);
+  for (Vec2 b : {Vec2{0.3f, 0.56f}, Vec2{0.36f, 0.53f}, Vec2{0.81f, 0.5f}}) p.bird(b, 0.022f, hexColor(0x7a5a8a, 0.6f));
+  Skyline rock = hump(1.01f, 0.02f, 0.3f, 0.12f);
+  p.palm({0.07f, rock(0.07f) + 0.006f}, 0.17f, 0.28f, hexColor(0x6c5a98));
+  p.palm({0.15f, rock(0.15f) + 0.006f}, 0.12f, 0.18f, hexColor(0x6c5a98));
+  p.land(rock, hexColor(0x6c5a98));
+  p.land(hump(1.01f, 1, 0.18f, 0.06f), hexColor(0x7464a2));
+}
+
+// A pine forest in the mist under the moon.
+void nightForest(ScenePainter& p) {
+  p.sky({{0, hexColor(0x161a45)}, {0.45f, hexColor(0x2e3278)}, {0.75f, hexColor(0x5a5aa6)}, {1, hexColor(0x6e6cb4)}});
+  p.scatter(70, {0, 0}, {1, 0.62f}, 0.0015f, 0.0035f, hexColor(0xffffff, 0.8f), 11);
+  p.glow({0.76f, 0.14f}, 0.3f, hexColor(0xd8dcff, 0.45f));
+  p.moon({0.76f, 0.14f}, 0.048f, hexColor(0xf6f1d6));
+  auto forest = [&](const Skyline& line, float floor, float step, float minHeight, float maxHeight, Color c, int salt) {
+    for (int i = 0; i * step <= 1 + step; ++i) {
+      float x = (i + 0.4f * std::sin(i * 2.7f + salt)) * step;
+      p.pine({x, line(x) + 0.01f}, lerp(minHeight, maxHeight, 0.5f + 0.5f * std::sin(i * 1.9f + salt * 0.7f)), c);
+    }
+    p.land(line, c, floor);
   };
-  img.fillSdf({0, baseY - amplitude}, {w, h}, [&](Vec2 p) { return ground(p.x) - p.y; }, Fill(colour));
+  forest(rollingHills(0.71f, 0.03f, 0.8f, 1), 0.85f, 0.035f, 0.03f, 0.045f, hexColor(0x5256a0), 1);
+  p.mist(0.66f, 0.8f, hexColor(0xb8b8ec, 0.35f));
+  forest(rollingHills(0.81f, 0.025f, 1.2f, 2.5f), 0.93f, 0.06f, 0.05f, 0.08f, hexColor(0x3e4188), 2);
+  p.mist(0.78f, 0.9f, hexColor(0xa9a9e0, 0.3f));
+  Skyline near = rollingHills(0.91f, 0.015f, 1.5f, 0.6f);
+  Color dark = hexColor(0x272a62);
+  for (Vec2 t : {Vec2{0.0f, 0.26f}, Vec2{0.07f, 0.19f}, Vec2{0.13f, 0.12f}, Vec2{0.88f, 0.15f}, Vec2{0.94f, 0.23f}, Vec2{1.0f, 0.19f}})
+    p.pine({t.x, near(t.x) + 0.01f}, t.y, dark);
+  p.land(near, dark);
+  p.scatter(14, {0.05f, 0.83f}, {0.95f, 0.97f}, 0.002f, 0.0035f, hexColor(0xfff3a0, 0.9f), 5);
 }
 
-void paintCloud(Image& img, Vec2 at, float s, Color colour) {
-  const Vec2 puffs[] = {{-0.9f, 0.15f}, {-0.35f, -0.2f}, {0.25f, -0.3f}, {0.85f, 0.05f}, {0, 0.2f}};
-  const float radii[] = {0.45f, 0.6f, 0.7f, 0.5f, 0.55f};
-  // Puffs are drawn opaque, then the whole cloud blends once, so overlaps do not show.
-  int half = static_cast<int>(std::ceil(1.5f * s)) + 1;
-  Image cloud(2 * half, 2 * half);
-  Vec2 centre{static_cast<float>(half), static_cast<float>(half)};
-  for (int i = 0; i < 5; ++i) cloud.fillCircle(centre + puffs[i] * s, radii[i] * s, Fill(Color{colour.r, colour.g, colour.b, 1}));
-  img.draw(cloud, static_cast<int>(at.x) - half, static_cast<int>(at.y) - half, colour.a);
-}
+using Scene = void (*)(ScenePainter&);
+constexpr Scene kScenes[kBackgroundCount] = {meadow, sunsetSea, nightForest};
 
 Image background(int index) {
-  const Palette& p = kPalettes[index];
   Image img(kBgWidth, kBgHeight);
-  float w = kBgWidth, h = kBgHeight;
-  img.fillRoundedRect({0, 0}, {w, h}, 0,
-                      Fill::linear({0, 0}, {0, h}, {{0, p.top}, {0.55f, p.middle}, {1, p.bottom}}));
-  Vec2 glowAt = index == 1 ? Vec2{w * 0.7f, h * 0.3f} : index == 2 ? Vec2{w * 0.25f, h * 0.16f} : Vec2{w * 0.2f, h * 0.1f};
-  img.fillCircle(glowAt, w * 0.45f, Fill::radial(glowAt, w * 0.45f, {{0, p.glow}, {1, Color{p.glow.r, p.glow.g, p.glow.b, 0}}}));
-  if (index == 2) img.fillCircle(glowAt, w * 0.07f, Fill(hexColor(0xfdf6d8, 0.9f)));
-  for (int i = 0; i < 26; ++i) {
-    Vec2 at{hashUnit(i, index) * w, hashUnit(i, index + 7) * h * 0.75f};
-    float size = index == 2 ? 0.6f + hashUnit(i, 3) * 1.2f : 3 + hashUnit(i, 5) * 9;
-    Color c = p.speck;
-    c.a *= 0.4f + 0.6f * hashUnit(i, 11);
-    img.fillCircle(at, size, Fill(c));
-  }
-  if (index != 2) {
-    paintCloud(img, {w * 0.28f, h * 0.24f}, w * 0.09f, hexColor(0xffffff, 0.55f));
-    paintCloud(img, {w * 0.78f, h * 0.45f}, w * 0.07f, hexColor(0xffffff, 0.4f));
-  }
-  paintHills(img, p.hillFar, h * 0.8f, h * 0.035f, index * 1.7f);
-  paintHills(img, p.hillNear, h * 0.88f, h * 0.03f, index * 2.3f + 1);
+  ScenePainter painter(img);
+  kScenes[index](painter);
   return img;
 }
 

@@ -7,7 +7,7 @@ namespace bh::content {
 
 /// Number of level backgrounds.
 inline constexpr int kBackgroundCount = 3;
-/// Level background i (0 meadow sky, 1 sunset, 2 twilight), portrait 9:16.
+/// Level background i (0 meadow with a castle, 1 sea islands at sunset, 2 pine forest under the moon), portrait 9:16.
 Image drawBackground(int index);
 /// Every level background, in order.
 std::vector<Image> drawBackgrounds();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "content/art/BallArt.h"
@@ -61,14 +62,40 @@ TEST(BallArt, colourBallsDifferByColourAndBySymbol) {
   }
 }
 
-TEST(SceneArt, backgroundsArePortraitOpaqueAndDistinct) {
+namespace {
+
+float brightness(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// Mean change in brightness from a pixel to its neighbours over rows [top, bottom) of the
+// inner four fifths: gradients are calm, edges and detail are busy.
+float busyness(const Image& bg, float top, float bottom) {
+  double sum = 0;
+  int n = 0;
+  for (int y = static_cast<int>(bg.height() * top); y < static_cast<int>(bg.height() * bottom); ++y)
+    for (int x = bg.width() / 10; x < bg.width() * 9 / 10; ++x, ++n) {
+      float l = brightness(bg.pixel(x, y));
+      sum += std::fabs(l - brightness(bg.pixel(x + 1, y))) + std::fabs(l - brightness(bg.pixel(x, y + 1)));
+    }
+  return static_cast<float>(sum / n);
+}
+
+}  // namespace
+
+TEST(SceneArt, backgroundsArePortraitOpaqueDistinctAndCalmBehindTheBoard) {
   std::vector<Image> bgs = drawBackgrounds();
   ASSERT_GE(bgs.size(), 3u);
   std::set<uint64_t> hashes;
-  for (const Image& bg : bgs) {
+  for (size_t i = 0; i < bgs.size(); ++i) {
+    const Image& bg = bgs[i];
     EXPECT_NEAR(static_cast<float>(bg.width()) / bg.height(), 9.0f / 16.0f, 0.01f);
-    EXPECT_EQ(bg.pixel(0, 0).a, 1);
-    EXPECT_EQ(bg.pixel(bg.width() - 1, bg.height() - 1).a, 1);
+    int seeThrough = 0;
+    for (int y = 0; y < bg.height(); ++y)
+      for (int x = 0; x < bg.width(); ++x) seeThrough += bg.pixel(x, y).a < 1;
+    EXPECT_EQ(seeThrough, 0) << "background " << i;
+    // The scenery's detail sits low and at the sides, never behind the balls.
+    float board = busyness(bg, 0.1f, 0.6f);
+    EXPECT_LT(board, 0.01f) << "background " << i << " is busy behind the balls";
+    EXPECT_LT(board, busyness(bg, 0.75f, 0.95f)) << "background " << i << " has its detail behind the balls";
     hashes.insert(bg.contentHash());
   }
   EXPECT_EQ(hashes.size(), bgs.size());

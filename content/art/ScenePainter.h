@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/render/Image.h"
+
+namespace bh::content {
+
+/// A ground line: the height (fraction of the image, 0 at the top) at a fraction of the width.
+using Skyline = std::function<float(float x)>;
+
+/// Rolling hills around base: two sine waves of the given amplitude.
+Skyline rollingHills(float base, float amplitude, float waves, float phase);
+/// A rounded hump of the given height on a flat line, reaching from centre ± halfWidth.
+Skyline hump(float line, float centre, float halfWidth, float height);
+
+/// Paints a layered scene in fractions of the image: x of its width, y and every length of
+/// its height. A scene so drawn keeps its look at any image size, and only widens when the
+/// image does.
+class ScenePainter {
+ public:
+  explicit ScenePainter(Image& img);
+
+  /// The whole image, a vertical gradient.
+  void sky(std::vector<GradientStop> stops);
+  /// A soft light fading out from the centre.
+  void glow(Vec2 centre, float radius, Color colour);
+  /// Faint rays of light fanning from centre between two angles (degrees, 0 to the right,
+  /// clockwise on screen), fading out over reach.
+  void rays(Vec2 centre, float reach, float fromDegrees, float toDegrees, int count, Color colour);
+  void disc(Vec2 centre, float radius, Color colour);
+  /// A moon: a pale disc with a few darker seas.
+  void moon(Vec2 centre, float radius, Color colour);
+  /// Round dots of random radius between the corners, the same on every run for a salt.
+  void scatter(int count, Vec2 from, Vec2 to, float minRadius, float maxRadius, Color colour, int salt);
+  /// A flat-bottomed cloud, blended once so its puffs do not show through each other.
+  void cloud(Vec2 centre, float width, Color colour);
+  /// A long thin streak of cloud, as in low evening light.
+  void streak(Vec2 centre, float width, Color colour);
+  /// A mist band, clear at its edges and colour in its middle.
+  void mist(float top, float bottom, Color colour);
+  /// Everything below the skyline and above floor (1 is the image's bottom); a layer that a
+  /// nearer one hides from some depth on stops there, which saves painting it twice.
+  void land(const Skyline& line, const Fill& fill, float floor = 1);
+  /// Light dancing on water under a low sun: short lines narrowing towards the viewer.
+  void ripples(float x, float top, float bottom, float width, Color colour);
+
+  void pine(Vec2 base, float height, Color colour);
+  void roundTree(Vec2 base, float height, Color colour);
+  /// A palm leaning by lean (a fraction of its height, positive to the right).
+  void palm(Vec2 base, float height, float lean, Color colour);
+  /// A castle silhouette: a keep between two towers with pointed roofs and a pennant.
+  void castle(Vec2 base, float height, Color colour);
+  /// A gull in flight, two arcs.
+  void bird(Vec2 centre, float span, Color colour);
+
+  /// Pixel position of a point given in fractions.
+  Vec2 at(Vec2 fraction) const;
+  /// Pixels of a length given as a fraction of the height.
+  float length(float fraction) const { return fraction * h_; }
+
+ private:
+  void polygon(Vec2 base, float scale, std::span<const Vec2> shape, const Fill& fill);
+
+  Image& img_;
+  float w_, h_;
+};
+
+}  // namespace bh::content

@@ -23,6 +23,12 @@ namespace {
 SoundManager* sound() { return maybeService<SoundManager>(); }
 GameController* controller() { return maybeService<GameController>(); }
 std::string levelTitle(int32_t level) { return "LEVEL " + std::to_string(level); }
+// Appended, not "+" + text: GCC 12 at -O2 warns falsely on that (-Wrestrict).
+std::string bonusText(int32_t coins) {
+  std::string text = "+";
+  text += std::to_string(coins);
+  return text;
+}
 constexpr float kDragonStart = 1500;
 constexpr float kDragonRest = -100;
 constexpr float kDragonSpeed = 6000;
@@ -109,9 +115,9 @@ Sequence WinView::ResetView() {
   }
   GameController* gc = controller();
   if (!gc) co_return;
-  if (coinBonusTxt) coinBonusTxt->text = "+0";
+  if (coinBonusTxt) coinBonusTxt->text = bonusText(0);
   for (int i = 1; i <= gc->bonusCoin; ++i) {
-    if (coinBonusTxt) coinBonusTxt->text = "+" + std::to_string(i);
+    if (coinBonusTxt) coinBonusTxt->text = bonusText(i);
     if (SoundManager* s = sound()) s->playBuyItemSound();
     co_await waitSeconds(0.5f);
   }

@@ -4,6 +4,7 @@
 
 #include "content/UiParts.h"
 #include "platform/app/CommandLine.h"
+#include "platform/render/Camera.h"
 
 namespace bh {
 
@@ -42,6 +43,10 @@ std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& o, std::string
     return makeWindowBackend(window, error);
   }
   return makeOffscreenBackend(o.window.width, o.window.height, error, std::move(fonts));
+}
+
+Vec2 gameScreenSize(const GameOptions& o) {
+  return fillingScreen({static_cast<float>(o.window.width), static_cast<float>(o.window.height)});
 }
 
 }  // namespace bh

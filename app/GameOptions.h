@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/core/Math.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bh {
@@ -35,6 +36,9 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
 /// A window, or for a screenshot an offscreen surface of the window's size; nullptr with a
 /// "render:" line in error.
 std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& options, std::string* error);
+
+/// The logical screen the scenes are built for: the window's shape.
+Vec2 gameScreenSize(const GameOptions& options);
 
 inline constexpr const char* kGameUsage =
     "usage: bubblehatch [--level N] [--assets DIR] [--store PATH] [--seed N]\n"

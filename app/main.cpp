@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   bh::EngineConfig config;
   config.assetRoot = o.assets;
   config.seed = o.seed ? o.seed : static_cast<uint32_t>(std::random_device{}());
+  config.screenSize = bh::gameScreenSize(o);
   config.renderBackend = bh::makeGameBackend(o, &error);
   if (!config.renderBackend) {
     std::cerr << error << "\n";

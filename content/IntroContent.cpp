@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Layout.h"
+#include "content/ViewCover.h"
 #include "content/anim/AnimArt.h"
 #include "content/art/ArtCache.h"
 #include "content/art/BallArt.h"
@@ -269,8 +270,11 @@ GameObject* buildShotAndAim(Engine& e, IntroGame& intro) {
   Renderer& r = e.renderer();
   GameObject* root = e.createObject("ShotAndAim");
   root->addComponent<ShotAndAim>();
-  // The lesson is one UI group over the whole view: its "Gone" clip fades it all out.
-  root->addComponent<UiElement>()->size = kUiReference;
+  // The lesson is one UI group over the reference view, where the camera keeps it, so
+  // its pixels meet the gun: its "Gone" clip fades it all out.
+  auto* group = root->addComponent<UiElement>();
+  group->size = kUiReference;
+  group->anchor = group->pivot = layout::kCameraViewAnchor;
   root->addComponent<UiAnimator>()->addState("Gone", goneClip());
 
   uiCaption(e, root, "Aim and shoot", {0, 300}, 40);
@@ -407,6 +411,7 @@ IntroGame* buildOverlay(Engine& e) {
   r->sprite = e.renderer().makeSprite(cachedArt("introOverlay", drawOverlay), {h, h});
   r->color = {1, 1, 1, 0};
   r->sortingLayer = "Mask";
+  o->addComponent<ViewCover>()->size = {h, h};
   auto* intro = o->addComponent<IntroGame>();
   o->setActive(false);
   return intro;

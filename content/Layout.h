@@ -4,10 +4,13 @@
 
 namespace bh::layout {
 
-// View: portrait 9:16, orthographic camera.
+// View: portrait 9:16, orthographic camera. A taller window adds its height above the
+// board, so the gun, the bag and the banner stay on the bottom edge; a wider one adds
+// scenery on both sides.
 inline constexpr Vec2 kScreen{540, 960};
 inline constexpr Vec3 kCameraPosition{-0.245f, 0, -10};
 inline constexpr float kCameraHalfHeight = 10.2f;
+inline constexpr Vec2 kCameraViewAnchor{0.5f, 0};
 
 // Playfield: the side walls stand at the outer ball edges of the classic grid.
 inline constexpr float kWallInnerLeft = -5.88f;

@@ -12,6 +12,7 @@
 #include "content/SettingContent.h"
 #include "content/ShopContent.h"
 #include "content/UiParts.h"
+#include "content/ViewCover.h"
 #include "content/WinContent.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
@@ -37,6 +38,7 @@ void buildCamera(Engine& e) {
   o->transform.localPosition = layout::kCameraPosition;
   auto* cam = o->addComponent<Camera>();
   cam->orthographicSize = layout::kCameraHalfHeight;
+  cam->viewAnchor = layout::kCameraViewAnchor;
   cam->background = {0.08f, 0.09f, 0.16f, 1};
 }
 
@@ -45,6 +47,7 @@ GameObject* buildBackground(Engine& e) {
   o->transform.localPosition = {layout::kCameraPosition.x, 0, 0};
   auto* r = o->addComponent<SpriteRenderer>();
   r->sortingLayer = "Background";
+  o->addComponent<ViewCover>()->size = backgroundWorldSize();
   return o;
 }
 

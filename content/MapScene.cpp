@@ -39,9 +39,11 @@ namespace bh::content {
 namespace {
 
 // Map layout, reference pixels of the 540 × 960 view.
-// The scroll view covers more than any window shows; the content's zero height (where
-// the unlock brings the newest node) sits at 30 % of the view's height.
-constexpr Vec2 kScrollSize{1080, 1920};
+// The scroll view covers more than any window shows, landscape ones too; the content's
+// zero height (where the unlock brings the newest node) sits at 30 % of the view's height.
+constexpr Vec2 kScrollSize{2400, 1920};
+// The welcome cloud keeps its picture's shape.
+constexpr Vec2 kCloudSize{1080, 1920};
 constexpr Vec2 kContentAnchor{0.5f, 0.4f};
 constexpr Vec2 kBottomMiddle{0.5f, 0};
 constexpr Vec2 kNodeSize{100, 100};
@@ -373,7 +375,7 @@ void buildConfirmDialog(Engine& e, MapController& map) {
 
 void buildCloud(Engine& e, MapController& map) {
   GameObject* o = uiObject(e, "CloudWelcome");
-  addUiImage(o, sprite(e, drawCloudCover()), {0.5f, 0.5f}, {0, 0}, kScrollSize);
+  addUiImage(o, sprite(e, drawCloudCover()), {0.5f, 0.5f}, {0, 0}, kCloudSize);
   o->addComponent<SkeletonAnimation>();
   auto* cloud = o->addComponent<CloudWelcome>();
   cloud->ani = cloudOpening();

@@ -23,7 +23,7 @@ namespace {
 // Art is drawn at twice the reference size, so it stays sharp on a large window.
 constexpr float kArtScale = 2;
 // The backdrop reaches past the view at any window shape.
-constexpr Vec2 kBackdropSize{1200, 1200};
+constexpr Vec2 kBackdropSize{2400, 2400};
 const Color kShadowColour = hexColor(0x1a0b3a, 0.75f);
 
 int px(float referencePixels) { return static_cast<int>(referencePixels * kArtScale + 0.5f); }

@@ -27,6 +27,7 @@ namespace {
 constexpr float kCameraHalfHeight = 10.2f;
 // World units per reference pixel: the logo's body falls in the world at this scale.
 constexpr float kCanvasScale = 2 * kCameraHalfHeight / 960;
+constexpr Vec2 kSkySize{540, 960};
 constexpr float kLedgeTop = 110, kLedgeWidth = 440;
 constexpr Vec2 kLogoSize{440, 293};
 // Just above the view: it hangs there, then drops onto the ledge.
@@ -78,9 +79,21 @@ AnimationRef twinkle() {
                                     {.t = 1.6f, .scale = {0.7f, 0.7f}, .alpha = 0.35f}});
 }
 
+// A window of another shape sees past the sky's edges: mirrored copies of it carry on
+// there, seamless where they meet, and move and grow with it.
+void mirrorSkyAround(Engine& e, GameObject* bg, const Sprite& sky) {
+  const struct {
+    Vec2 at, mirror;
+  } sides[] = {{{-kSkySize.x, 0}, {-1, 1}}, {{kSkySize.x, 0}, {-1, 1}}, {{0, kSkySize.y}, {1, -1}}, {{0, -kSkySize.y}, {1, -1}}};
+  for (const auto& side : sides)
+    addUiImage(e.createObject("MenuBgMirror", bg), sky, {0.5f, 0.5f}, side.at, kSkySize)->pose.scale = side.mirror;
+}
+
 GameObject* buildBackground(Engine& e) {
   GameObject* bg = e.createObject("MenuBg");
-  addUiImage(bg, sprite(e, drawTitleSky(480 - kLedgeTop, kLedgeWidth)), {0.5f, 0.5f}, {0, -5000}, {540, 960});
+  Sprite sky = sprite(e, drawTitleSky(480 - kLedgeTop, kLedgeWidth));
+  addUiImage(bg, sky, {0.5f, 0.5f}, {0, -5000}, kSkySize);
+  mirrorSkyAround(e, bg, sky);
   AnimationRef clip = twinkle();
   for (const StarSpot& s : kStars) {
     GameObject* star = e.createObject("StarBgt", bg);

@@ -215,9 +215,10 @@ Simulator::Simulator(SimOptions options) {
   config.assetRoot = options.assets;
   config.seed = options.seed;
   config.store = openStore(options.store);
+  config.screenSize = fillingScreen({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.offscreen) {
     std::string error;
-    config.renderBackend = makeOffscreenBackend(540, 960, &error, content::gameFonts(options.assets));
+    config.renderBackend = makeOffscreenBackend(options.width, options.height, &error, content::gameFonts(options.assets));
     if (!config.renderBackend) std::fprintf(stderr, "sim: %s; screenshots are off\n", error.c_str());
   }
   // The store links give the app its identifier, as on the desktop; their log lines wait

@@ -21,6 +21,8 @@ struct SimOptions {
   std::string store = ":memory:";
   /// Draw into an offscreen surface instead of the null back end (for screenshots).
   bool offscreen = false;
+  /// The window the run stands for, pixels: the logical screen takes its shape.
+  int width = 540, height = 960;
 };
 
 /// Runs the real scenes headless at exactly 1/60 s a frame, driven by script commands.

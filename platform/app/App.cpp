@@ -171,6 +171,8 @@ bool WindowLoop::tick() {
     return true;
   }
   uint64_t start = SDL_GetPerformanceCounter();
+  // The logical screen takes the window's shape, so the scenes fill it edge to edge.
+  im.engine.setScreenSize(fillingScreen(im.window->windowSize()));
   im.engine.frame(im.measureFrame());
   // Vsync paces a display at the app's rate; faster displays and no vsync wait out the rest.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();

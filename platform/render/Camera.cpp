@@ -11,12 +11,32 @@ void Camera::awake() { engine().renderer().add(this); }
 
 Camera* Camera::main() { return Engine::current().renderer().mainCamera(); }
 
-Rect Camera::viewBounds() const {
-  Vec2 screen = engine().screenSize();
-  float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-  Vec2 half{orthographicSize * aspect, orthographicSize};
+float referenceScale(Vec2 screen) {
+  return std::min(screen.x / kReferenceScreen.x, screen.y / kReferenceScreen.y);
+}
+
+Vec2 fillingScreen(Vec2 window) {
+  if (window.x <= 0 || window.y <= 0) return kReferenceScreen;
+  return window * (1 / referenceScale(window));
+}
+
+Rect Camera::referenceBounds() const {
+  Vec2 half{orthographicSize * kReferenceScreen.x / kReferenceScreen.y, orthographicSize};
   Vec2 c = transform().position().xy();
   return {c - half, c + half};
+}
+
+Rect Camera::viewBounds() const {
+  Rect ref = referenceBounds();
+  Vec2 screen = engine().screenSize();
+  float scale = referenceScale(screen);
+  if (scale <= 0) return ref;
+  // World units per logical pixel stay those of the reference: the extra pixels are
+  // extra world.
+  Vec2 refPx = kReferenceScreen * scale;
+  Vec2 extra{ref.size().x * (screen.x / refPx.x - 1), ref.size().y * (screen.y / refPx.y - 1)};
+  Vec2 min{ref.min.x - extra.x * viewAnchor.x, ref.min.y - extra.y * viewAnchor.y};
+  return {min, min + ref.size() + extra};
 }
 
 Vec2 Camera::screenToWorld(Vec2 px) const {

@@ -5,11 +5,25 @@
 
 namespace bh {
 
+/// The reference screen, logical pixels: the shape every scene is laid out for. A window
+/// of another shape shows all of it and more.
+inline constexpr Vec2 kReferenceScreen{540, 960};
+
+/// Logical pixels per reference pixel: the reference screen scaled to fit inside.
+float referenceScale(Vec2 screenSize);
+/// The logical screen that fills a window: its shape, at the reference's width when it
+/// is taller than the reference and at its height otherwise, so the reference fits inside.
+Vec2 fillingScreen(Vec2 windowSize);
+
 /// Orthographic camera looking down the screen normal from its object's position.
 class Camera : public Component {
  public:
-  /// Half the view's height, world units; the width follows the screen's aspect.
+  /// Half the view's height on a screen of the reference shape, world units. A screen of
+  /// another shape keeps that view whole and sees more beside or above it.
   float orthographicSize = 5;
+  /// Where the reference view sits in a larger one, 0..1 of the extra room on each axis:
+  /// (0.5, 0) keeps it on the bottom edge, the extra height above it.
+  Vec2 viewAnchor{0.5f, 0.5f};
   /// Colour behind everything this camera shows.
   Color background{0, 0, 0, 1};
 
@@ -23,6 +37,8 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec2 world) const;
   /// The world box the camera sees.
   Rect viewBounds() const;
+  /// The world box of the reference view inside it.
+  Rect referenceBounds() const;
 };
 
 /// Where the logical screen lands inside a window: scaled uniformly, centred, with

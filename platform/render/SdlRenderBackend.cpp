@@ -292,11 +292,15 @@ bool SdlRenderBackend::hasWindow() const { return impl_->window != nullptr; }
 uint32_t SdlRenderBackend::windowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 bool SdlRenderBackend::vsync() const { return impl_->vsync; }
 
-Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
-  if (!impl_->window) return fitLetterbox(impl_->outputSize(), logicalSize);
+Vec2 SdlRenderBackend::windowSize() const {
+  if (!impl_->window) return impl_->outputSize();
   int w = 0, h = 0;
   SDL_GetWindowSize(impl_->window, &w, &h);
-  return fitLetterbox({static_cast<float>(w), static_cast<float>(h)}, logicalSize);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
+  return fitLetterbox(windowSize(), logicalSize);
 }
 
 int SdlRenderBackend::createTexture(const Image& image) {

@@ -33,6 +33,8 @@ class SdlRenderBackend : public RenderBackend {
   /// Where a logical screen lands in the window, in window coordinates (as mouse
   /// events report them).
   Letterbox windowLetterbox(Vec2 logicalSize) const;
+  /// The window's size in window coordinates (a surface's in pixels).
+  Vec2 windowSize() const;
 
  private:
   struct Impl;

@@ -14,10 +14,17 @@ constexpr float kHeldShade = 0.78f;
 
 }  // namespace
 
-float uiScale(Vec2 screen) { return std::min(screen.x / kUiReference.x, screen.y / kUiReference.y); }
+float uiScale(Vec2 screen) { return referenceScale(screen); }
+
+Rect uiView(Vec2 screen) {
+  float width = std::min(screen.x, kUiReference.x * uiScale(screen));
+  float left = (screen.x - width) * 0.5f;
+  return {{left, 0}, {left + width, screen.y}};
+}
 
 Vec2 uiPoint(Vec2 screen, Vec2 anchor, Vec2 offset) {
-  return Vec2{anchor.x * screen.x, anchor.y * screen.y} + offset * uiScale(screen);
+  Rect view = uiView(screen);
+  return view.min + scaled(anchor, view.size()) + offset * uiScale(screen);
 }
 
 UiElement* UiElement::parentElement() const {
@@ -42,7 +49,7 @@ UiPlacement UiElement::placement() const {
   } else {
     Vec2 screen = engine().screenSize();
     float s = uiScale(screen);
-    box.rect = {{0, 0}, screen};
+    box.rect = uiView(screen);
     box.scale = {s, s};
   }
   UiPlacement p;

@@ -1,19 +1,24 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace bh {
 
-/// Reference resolution of the UI: offsets and sizes are pixels of a 540 × 960 screen.
-inline constexpr Vec2 kUiReference{540, 960};
+/// Reference resolution of the UI: offsets and sizes are pixels of the reference screen.
+inline constexpr Vec2 kUiReference = kReferenceScreen;
 
 /// Each axis of v times that of by (sizes and offsets times scales).
 constexpr Vec2 scaled(Vec2 v, Vec2 by) { return {v.x * by.x, v.y * by.y}; }
 
 /// Logical pixels per reference pixel on a screen of that size.
 float uiScale(Vec2 screenSize);
-/// Logical screen point (origin bottom-left) of an anchor (0..1 of the view) moved by
+/// The box the anchors of top-level elements are 0..1 of, logical pixels: the whole
+/// screen's height, and its width up to the reference's, centred, so that on a wide
+/// screen the UI stays over the portrait play area while the scenery fills the sides.
+Rect uiView(Vec2 screenSize);
+/// Logical screen point (origin bottom-left) of an anchor (0..1 of the UI view) moved by
 /// an offset in reference pixels.
 Vec2 uiPoint(Vec2 screenSize, Vec2 anchor, Vec2 offset);
 
@@ -41,7 +46,7 @@ struct UiPlacement {
 /// rotation; its position is the anchored position below.
 class UiElement : public Drawable {
  public:
-  /// 0..1 of the parent's box (or of the view), (0, 0) bottom-left.
+  /// 0..1 of the parent's box (or of the UI view), (0, 0) bottom-left.
   Vec2 anchor{0.5f, 0.5f};
   /// The anchored position: reference pixels from the anchor point, y up, in the
   /// parent's scale.

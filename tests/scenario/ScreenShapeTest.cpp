@@ -1,0 +1,114 @@
+// The level at window shapes other than the reference: it fills the window, the HUD on
+// the top edge, the gun, the bag and the banner on the bottom one, the play area unchanged.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "helpers/SimRun.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiElement.h"
+
+using namespace bh;
+
+namespace {
+
+struct Shape {
+  int width, height;
+};
+
+// The screen box of what the object's renderer drew this frame, logical pixels.
+std::optional<Rect> drawnRect(Engine& e, const char* name) {
+  GameObject* o = e.find(name);
+  if (!o) return std::nullopt;
+  uint64_t source = 0;
+  if (auto* r = o->getComponent<SpriteRenderer>()) source = r->id();
+  else if (auto* u = o->getComponent<UiElement>()) source = u->id();
+  const DrawList& list = e.renderer().lastDrawList();
+  for (const DrawItem& item : list.items) {
+    if (item.source != source) continue;
+    Vec2 at = item.position, size = item.size;
+    if (!item.screenSpace) {
+      Vec2 perUnit{list.screenSize.x / list.view.bounds.size().x, list.screenSize.y / list.view.bounds.size().y};
+      at = scaled(at - list.view.bounds.min, perUnit);
+      size = scaled(size, perUnit);
+    }
+    Vec2 min = at - scaled(item.pivot, size);
+    return Rect{min, min + size};
+  }
+  return std::nullopt;
+}
+
+struct Frame {
+  Vec2 screen;
+  Rect view;
+  Rect band, gun, bag, banner, settings, background;
+};
+
+Frame levelAt(Shape shape) {
+  sim::SimOptions options;
+  options.assets = testsim::gameAssets();
+  options.width = shape.width;
+  options.height = shape.height;
+  sim::Simulator sim(options);
+  testsim::Run r = testsim::run(sim, "level 7\nuntil ready\nframes 1\n");
+  EXPECT_TRUE(r.ok) << r.errors;
+  Engine& e = sim.engine();
+  Frame f;
+  f.screen = e.renderer().lastDrawList().screenSize;
+  f.view = e.renderer().lastDrawList().view.bounds;
+  auto need = [&](const char* name) {
+    std::optional<Rect> rect = drawnRect(e, name);
+    EXPECT_TRUE(rect) << name << " is not drawn at " << shape.width << "x" << shape.height;
+    return rect.value_or(Rect{});
+  };
+  f.band = need("HudBand");
+  f.gun = need("GunBody");
+  f.bag = need("Bag");
+  f.banner = need("AdBannerPanel");
+  f.settings = need("tapSettingBt");
+  f.background = need("Background");
+  return f;
+}
+
+bool inside(Rect r, Vec2 screen) {
+  constexpr float kSlack = 0.5f;
+  return r.min.x >= -kSlack && r.min.y >= -kSlack && r.max.x <= screen.x + kSlack && r.max.y <= screen.y + kSlack;
+}
+
+}  // namespace
+
+TEST(ScreenShape, levelFillsEveryWindowWithTheHudOnTopAndTheGunOnTheBottom) {
+  const Frame reference = levelAt({540, 960});
+  for (Shape shape : {Shape{540, 1170}, Shape{1080, 2400}, Shape{800, 600}}) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    Frame f = levelAt(shape);
+    Vec2 fill = fillingScreen({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    EXPECT_NEAR(f.screen.x, fill.x, 1e-3f);
+    EXPECT_NEAR(f.screen.y, fill.y, 1e-3f);
+    // The same world units per pixel: the board, its balls and the walls keep their size.
+    EXPECT_NEAR(f.view.size().y / f.screen.y, reference.view.size().y / reference.screen.y, 1e-5f);
+    EXPECT_NEAR(f.view.size().x / f.screen.x, reference.view.size().x / reference.screen.x, 1e-5f);
+    // The reference view is inside, on the bottom edge and centred across.
+    EXPECT_NEAR(f.view.min.y, reference.view.min.y, 1e-3f);
+    EXPECT_NEAR(f.view.min.x + f.view.max.x, reference.view.min.x + reference.view.max.x, 1e-3f);
+
+    EXPECT_NEAR(f.band.max.y, f.screen.y, 0.5f) << "the HUD band sits on the top edge";
+    for (const Rect* r : {&f.band, &f.gun, &f.bag, &f.banner, &f.settings}) EXPECT_TRUE(inside(*r, f.screen));
+    // The bottom pieces keep their distance from the bottom edge, centred with the play area.
+    float across = (f.screen.x - reference.screen.x) * 0.5f;
+    for (auto [now, then] : {std::pair{f.gun, reference.gun}, {f.bag, reference.bag}, {f.banner, reference.banner},
+                             {f.settings, reference.settings}}) {
+      EXPECT_NEAR(now.min.y, then.min.y, 0.5f);
+      EXPECT_NEAR(now.min.x, then.min.x + across, 0.5f);
+    }
+    // The scenery reaches every edge.
+    EXPECT_LE(f.background.min.x, 0);
+    EXPECT_LE(f.background.min.y, 0);
+    EXPECT_GE(f.background.max.x, f.screen.x);
+    EXPECT_GE(f.background.max.y, f.screen.y);
+  }
+}

@@ -198,6 +198,7 @@ Challenger* buildNode(Engine& e, GameObject* segment, int i, const NodeAnims& lo
   auto* button = o->addComponent<UiButton>();
   button->onClick.connect(*node, [node] { node->tapChallenger(); });
   node->lvTxt = shadowedText(e, "LvTxt", o, "", {0, 6}, {.fontSize = kNodeNumberSize});
+  fitLine(*node->lvTxt, kNodeSize.x - 20);
   buildNodeStars(e, o, *node, stars);
   return node;
 }
@@ -286,6 +287,7 @@ void buildHud(Engine& e, MapController& map) {
              kCoinPillSize);
   picture(e, "CoinIcon", pill, drawCoinIcon(), {0.5f, 0.5f}, kCoinIconOffset, kCoinIconSize);
   map.topCoin = shadowedText(e, "topCoin", pill, "", kCoinTextOffset, {.fontSize = 30});
+  fitLine(*map.topCoin, 120);
 
   UiButton* rate = roundButton(e, "tapRate", drawRateButton(96), {0, 0}, kRateOffset);
   rate->onClick.connect(map, [m = &map] { m->tapRate(); });
@@ -357,11 +359,14 @@ void buildConfirmDialog(Engine& e, MapController& map) {
   picture(e, "Ribbon", o, drawRibbon(px2(kRibbonSize.x), ribbonH), {0.5f, 0.5f}, kRibbonOffset, kRibbonSize);
   dialog->textLv = shadowedText(e, "textLv", o, "", kRibbonOffset + Vec2{0, ribbonBandLift(ribbonH) * 0.5f},
                                 {.fontSize = 40});
+  fitLine(*dialog->textLv, kRibbonSize.x - 110);
   StarAnims stars = starAnimations(e.renderer());
   for (int i = 0; i < 3; ++i) dialog->starList.push_back(addStar(e, o, i, stars, kDialogStars[i], kDialogStarSize));
   UiText* hint = addUiText(uiObject(e, "textHint", o), "", {0.5f, 0.5f}, {0, -10},
                            {.fontSize = 25, .color = hexColor(0xfff6d8), .bold = false});
   hint->width = 380;
+  hint->height = 120;
+  hint->fit = true;
   dialog->textHint = hint;
   UiButton* play = dialogButton(e, o, "tapPlay", ButtonColour::Green, "Play", {96, -176});
   play->onClick.connect(*dialog, [dialog] { dialog->tapPlay(); });

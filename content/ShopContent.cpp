@@ -5,6 +5,7 @@
 #include "board/Ball.h"
 #include "content/BagContent.h"
 #include "content/PanelParts.h"
+#include "content/UiParts.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "panels/CellShop.h"
@@ -95,6 +96,7 @@ void buildShopPanel(Engine& e, GameController& gc) {
   picture(e, "WalletInset", root, drawInset(240, 66), kWalletOffset, kWalletSize);
   picture(e, "WalletCoin", root, drawCoinIcon(), kWalletOffset + Vec2{-82, 0}, {46, 46});
   shop->textSumCoin = label(e, "textSumCoin", root, "", kWalletOffset + Vec2{10, 0}, {.size = 36, .color = hexColor(0xffd54a)});
+  fitLine(*shop->textSumCoin, kWalletSize.x - 80);
   for (int i = 0; i < 3; ++i) buildCell(e, root, *shop, i);
   bindTap(roundButton(e, "tapCancel", root, PanelIcon::Close, ButtonColour::Red, kCloseOffset, kCloseSize), *shop,
           &Shopview::tapCancel);

@@ -22,6 +22,11 @@ UiImage* addUiImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offse
   return img;
 }
 
+void fitLine(UiText& text, float width) {
+  text.width = width;
+  text.fit = true;
+}
+
 UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offset,
                   const UiTextStyle& style) {
   auto* t = o->addComponent<UiText>();
@@ -32,8 +37,7 @@ UiText* addUiText(GameObject* o, const std::string& text, Vec2 anchor, Vec2 offs
   t->color = style.color;
   t->align = style.align;
   t->bold = style.bold;
-  t->width = style.fitWidth;
-  t->fit = style.fitWidth > 0;
+  if (style.fitWidth > 0) fitLine(*t, style.fitWidth);
   return t;
 }
 

@@ -30,6 +30,10 @@ struct UiTextStyle {
   float fitWidth = 0;
 };
 
+/// Keeps a text that can grow (a level number, a wallet) on one line no wider than width
+/// reference pixels: its font shrinks until it fits.
+void fitLine(UiText& text, float width);
+
 /// A UiImage on the object, anchored (0..1 of the view) and offset and sized in reference pixels.
 UiImage* addUiImage(GameObject* o, const Sprite& sprite, Vec2 anchor, Vec2 offset, Vec2 size);
 /// A UiText on the object, anchored like addUiImage.

@@ -6,6 +6,7 @@
 
 #include "content/BagContent.h"
 #include "content/PanelParts.h"
+#include "content/UiParts.h"
 #include "content/anim/AnimArt.h"
 #include "content/anim/KeyedClip.h"
 #include "content/anim/LevelAnimations.h"
@@ -175,6 +176,7 @@ void buildBonus(Engine& e, GameObject* parent, WinView& view) {
   picture(e, "BonusInset", parent, drawInset(220, 70), kBonusOffset, kBonusSize);
   picture(e, "BonusCoin", parent, drawCoinIcon(), kBonusOffset + Vec2{-62, 0}, {52, 52});
   view.coinBonusTxt = label(e, "coinBonusTxt", parent, "+0", kBonusOffset + Vec2{22, 0}, {.size = 40, .color = kGold});
+  fitLine(*view.coinBonusTxt, kBonusSize.x - 90);
 }
 
 void buildFireworks(Engine& e, GameObject* parent, WinView& view) {
@@ -200,6 +202,7 @@ void buildMain(Engine& e, GameObject* root, WinView& view) {
   picture(e, "Card", card, drawPanelCard(460, 540), kCardOffset, kCardSize);
   picture(e, "Ribbon", card, drawRibbon(420, 110), kRibbonOffset, kRibbonSize);
   view.lvTxt = label(e, "lvTxt", card, "", kRibbonOffset + Vec2{0, ribbonBandLift(110)}, {.size = 40, .color = kTitle});
+  fitLine(*view.lvTxt, kRibbonSize.x - 120);
   buildStars(e, card, view);
   buildBonus(e, card, view);
   bindTap(pillButton(e, "tapNext", card, ButtonColour::Green, "NEXT", kNextOffset, kNextSize), view, &WinView::tapNext);

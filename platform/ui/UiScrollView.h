@@ -30,7 +30,6 @@ class UiScrollView : public Component {
   void dragBy(Vec2 delta);
   /// Glide speed, reference pixels a second.
   Vec2 velocity() const { return velocity_; }
-  void stopMovement() { velocity_ = {}; }
 
   void update() override;
   void onDisable() override;

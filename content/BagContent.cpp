@@ -8,6 +8,7 @@
 #include "board/StaticSpriteGame.h"
 #include "content/Layout.h"
 #include "content/art/ArtCache.h"
+#include "content/feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -298,6 +299,7 @@ void buildSpecialBallBag(Engine& e, GameController& gc) {
 
   GameObject* bagObject = e.createObject("Bag");
   bagObject->transform.localPosition = kBagPosition;
+  changeSidesWithHand(bagObject, layout::kGunPosition.x);
   drawOn(bagObject, e.renderer().makeSprite(cachedArt("bag", drawBag), kBagSize), 1);
   makeTappable(e, bagObject, kBagSize.x * 0.4f);
   auto* bag = bagObject->addComponent<ShopDragonController>();

@@ -14,6 +14,7 @@
 #include "content/UiParts.h"
 #include "content/ViewCover.h"
 #include "content/WinContent.h"
+#include "content/feel/HandedSide.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -119,6 +120,7 @@ void buildHud(Engine& e, GameController& gc) {
 
   GameObject* badge = e.createObject("ShotsBadge");
   badge->transform.localPosition = layout::kShotsTextPosition;
+  changeSidesWithHand(badge, layout::kGunPosition.x);
   auto* badgeSprite = badge->addComponent<SpriteRenderer>();
   badgeSprite->sprite = e.renderer().makeSprite(drawShotsBadge(), layout::kShotsBadgeSize);
   badgeSprite->sortingLayer = "HUD";

@@ -13,6 +13,7 @@
 #include "content/art/BallArt.h"
 #include "content/art/SceneArt.h"
 #include "content/sound/SoundContent.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -92,6 +93,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 void ensureRunObjects(Engine& e) {
   if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
   if (!maybeService<SoundManager>()) buildSoundManager(e);
+  if (!maybeService<ComfortOptions>()) e.createObject("ComfortOptions")->addComponent<ComfortOptions>();
   buildAdManagers(e);
 }
 

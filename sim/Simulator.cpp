@@ -537,6 +537,7 @@ std::string Simulator::dump() {
   writeToasts(j, *engine_);
   writeChest(j, *engine_);
   writeSoundSwitches(j);
+  writeComfortOptions(j);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);

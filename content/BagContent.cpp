@@ -8,6 +8,7 @@
 #include "board/StaticSpriteGame.h"
 #include "content/Layout.h"
 #include "content/art/ArtCache.h"
+#include "content/feel/BallStyles.h"
 #include "content/feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -228,7 +229,10 @@ ObjectTemplate specialBall(const ObjectTemplate& plain, const SpecialKind& kind,
       if (auto* box = o->getComponent<BoxCollider>()) box->setTrigger(true);
       if (auto* body = o->getComponent<RigidBody>()) body->setBodyType(BodyType::Static);
     }
-    if (auto* ball = o->getComponent<Ball>()) ball->specialType = type;
+    if (auto* ball = o->getComponent<Ball>()) {
+      ball->specialType = type;
+      paintInStyle(*ball);
+    }
     return o;
   });
 }

@@ -14,6 +14,7 @@
 #include "content/UiParts.h"
 #include "content/ViewCover.h"
 #include "content/WinContent.h"
+#include "content/feel/ContrastBackdrop.h"
 #include "content/feel/HandedSide.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
@@ -49,6 +50,7 @@ GameObject* buildBackground(Engine& e) {
   auto* r = o->addComponent<SpriteRenderer>();
   r->sortingLayer = "Background";
   o->addComponent<ViewCover>()->size = backgroundWorldSize();
+  o->addComponent<ContrastBackdrop>();
   return o;
 }
 

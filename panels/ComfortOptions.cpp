@@ -1,5 +1,7 @@
 #include "panels/ComfortOptions.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
@@ -43,6 +45,14 @@ void ComfortOptions::set(Comfort option, bool value) {
 bool ComfortOptions::current(Comfort option) {
   if (const ComfortOptions* options = maybeService<ComfortOptions>()) return options->on(option);
   return stored(bh::engine().store(), option);
+}
+
+void ComfortOptions::follow(const Object& listener, Comfort option, std::function<void(bool)> show) {
+  show(current(option));
+  if (ComfortOptions* options = maybeService<ComfortOptions>())
+    options->changed.connect(listener, [option, show = std::move(show)](Comfort changed) {
+      if (changed == option) show(current(option));
+    });
 }
 
 bool ComfortOptions::stored(const Store& store, Comfort option) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -44,6 +45,9 @@ class ComfortOptions : public Component {
 
   /// The option as this run has it, or as the store has it when no options object lives.
   static bool current(Comfort option);
+  /// Calls show with the option's value now and after every change of it, for as long as
+  /// listener lives.
+  static void follow(const Object& listener, Comfort option, std::function<void(bool)> show);
   /// The option as stored, or its default.
   static bool stored(const Store& store, Comfort option);
   static const std::string& keyOf(Comfort option);

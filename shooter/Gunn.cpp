@@ -49,11 +49,7 @@ AnimationCurve loopUnder(float from, float left, float low, float under, float t
 void Gunn::start() {
   readyToFire = false;
   transform().localScale = {0, 0, 0};
-  leftHanded_ = ComfortOptions::current(Comfort::LeftHanded);
-  if (ComfortOptions* options = maybeService<ComfortOptions>())
-    options->changed.connect(*this, [this](Comfort option) {
-      if (option == Comfort::LeftHanded) changeHands(ComfortOptions::current(option));
-    });
+  ComfortOptions::follow(*this, Comfort::LeftHanded, [this](bool on) { changeHands(on); });
 }
 
 // A waiting ball at rest moves over at once; one on its way ends where it was going and

@@ -3,7 +3,6 @@
 #include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Services.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiElement.h"
 
@@ -18,11 +17,7 @@ void HandedSide::awake() {
 }
 
 void HandedSide::start() {
-  show(ComfortOptions::current(Comfort::LeftHanded));
-  if (ComfortOptions* options = maybeService<ComfortOptions>())
-    options->changed.connect(*this, [this](Comfort option) {
-      if (option == Comfort::LeftHanded) show(ComfortOptions::current(option));
-    });
+  ComfortOptions::follow(*this, Comfort::LeftHanded, [this](bool on) { show(on); });
 }
 
 void HandedSide::show(bool leftHanded) {

@@ -7,7 +7,6 @@
 #include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Services.h"
 #include "platform/ui/UiAnimator.h"
 
 namespace bh::content {
@@ -30,10 +29,7 @@ AnimationRef quickFade(const AnimationRef& clip, float from, float to) {
 void PanelPace::onEnable() { apply(); }
 
 void PanelPace::start() {
-  if (ComfortOptions* options = maybeService<ComfortOptions>())
-    options->changed.connect(*this, [this](Comfort option) {
-      if (option == Comfort::ReducedMotion) apply();
-    });
+  ComfortOptions::follow(*this, Comfort::ReducedMotion, [this](bool) { apply(); });
 }
 
 void PanelPace::apply() {

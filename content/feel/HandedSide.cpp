@@ -14,9 +14,7 @@ void HandedSide::awake() {
     homeAnchor_ = ui->anchor;
     homeOffset_ = ui->offset;
   }
-}
-
-void HandedSide::start() {
+  // At once, so what the scene builds next (a tutorial's pointer) finds it on its side.
   ComfortOptions::follow(*this, Comfort::LeftHanded, [this](bool on) { show(on); });
 }
 

@@ -15,7 +15,6 @@ class HandedSide : public Component {
   bool turnSprite = false;
 
   void awake() override;
-  void start() override;
 
  private:
   void show(bool leftHanded);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/art/BallArt.h"
@@ -14,12 +15,16 @@
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "map/MapController.h"
+#include "map/MapFixture.h"
+#include "map/MenuManager.h"
 #include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiElement.h"
 #include "shooter/Gunn.h"
 
 using testjson::Value;
@@ -80,18 +85,21 @@ struct ComfortRun : ::testing::Test {
     }
     return frames;
   }
-  /// The largest shift of the camera while a bomb shot at the board resolves.
-  double bombShake() {
+  /// The largest shift of the camera and the most particles at once while a bomb shot
+  /// at the board resolves.
+  Seen bombShot() {
     run("tap Bag\nwait 0.3\ntap ItemBoomBall\nshoot " + std::to_string(kGunX) + " 6\n");
     auto* shake = bh::Camera::main()->gameObject()->getComponent<bh::content::ScreenShake>();
-    double most = 0;
+    const auto* particles = engine().findObjectOfType<bh::ParticleRenderer>();
+    double shift = 0, most = 0;
     for (int i = 0; i < 120; ++i) {
       run("frames 1\n");
       bh::Vec2 off = shake->offset();
-      most = std::max(most, static_cast<double>(std::hypot(off.x, off.y)));
+      shift = std::max(shift, static_cast<double>(std::hypot(off.x, off.y)));
+      most = std::max(most, static_cast<double>(particles->liveParticles()));
     }
     run("until ready\n");
-    return most;
+    return {shift, most};
   }
   /// The aim line's three points while aiming at the right-hand wall; the touch then
   /// leaves below the aiming line, so nothing is fired.
@@ -128,11 +136,17 @@ TEST_F(ComfortRun, eachOptionChangesWhatItShowsAtOnceIsStoredAndSurvivesARestart
          EXPECT_EQ(after[4], before[4]) << "the board does not change";
        }},
       {bh::Comfort::ReducedMotion, "tapReducedMotion", "reducedMotion", false,
-       [](ComfortRun& t) { return Seen{t.bombShake(), t.framesToClose()}; },
+       [](ComfortRun& t) {
+         Seen seen = t.bombShot();
+         seen.push_back(t.framesToClose());
+         return seen;
+       },
        [](const Seen& before, const Seen& after) {
          EXPECT_GT(before[0], 0.05);
          EXPECT_EQ(after[0], 0) << "a bomb no longer shakes the screen";
-         EXPECT_LT(after[1], before[1] * 0.6) << "the panel closes quicker";
+         EXPECT_GT(after[1], 0);
+         EXPECT_LT(after[1], before[1] * 0.5) << "fewer particles";
+         EXPECT_LT(after[2], before[2] * 0.6) << "the panel closes quicker";
        }},
       {bh::Comfort::BallSymbols, "tapBallSymbols", "ballSymbols", true,
        [](ComfortRun& t) {
@@ -202,6 +216,49 @@ TEST_F(ComfortRun, thePanelOpensOnTheSoundPageAndTheArrowsTurnThePages) {
   EXPECT_TRUE(shown("tapMusic"));
   run("tap tapNextPage\ntap tapCancel\nwait 0.4\ntap tapSettingBt\nwait 0.4\n");
   EXPECT_TRUE(shown("tapMusic")) << "a new opening starts on the first page";
+}
+
+// With reduced motion the title fades its background out over the zoom's second, and the
+// map opens on the same frame.
+TEST_F(ComfortRun, withReducedMotionTheTitleFadesInsteadOfZooming) {
+  bh::sim::Simulator title({.assets = testsim::gameAssets()});
+  int mapLoads = 0;
+  title.engine().registerScene(1, [&mapLoads](bh::Engine&) { ++mapLoads; });
+  ASSERT_TRUE(testsim::run(title, "store OPTION_REDUCED_MOTION 1\nscene 0\nframes 3\ntap tapPlay\nframes 59\n").ok);
+  const bh::MenuManager& menu = *title.engine().findObjectOfType<bh::MenuManager>();
+  const auto* bg = menu.MenuBg->getComponent<bh::UiElement>();
+  EXPECT_EQ(menu.MenuBg->transform.localScale.x, 1) << "no zoom";
+  EXPECT_NEAR(bg->alpha, 0.5, 0.02) << "halfway through the fade";
+  ASSERT_TRUE(testsim::run(title, "frames 29\n").ok);
+  EXPECT_EQ(bg->alpha, 0);
+  EXPECT_EQ(mapLoads, 0);
+  ASSERT_TRUE(testsim::run(title, "frames 1\n").ok);
+  EXPECT_EQ(mapLoads, 1);
+}
+
+// The unlock sequence keeps its order and its result; only its scroll and walk are quicker.
+TEST_F(ComfortRun, withReducedMotionTheUnlockEndsTheSameSooner) {
+  auto unlock = [](bool calm) {
+    bh::CloudWelcome::isShowed = true;
+    bh::MapController::UNLOCK_NEW_LV = true;
+    bh::sim::Simulator map({.assets = testsim::testAssets()});
+    std::string script = testmap::lastLock(6) + testmap::stars(5, 2) +
+                         (calm ? "store OPTION_REDUCED_MOTION 1\n" : "") + "scene 1\nframes 1\n";
+    EXPECT_TRUE(testsim::run(map, script).ok);
+    const bh::Ref<bh::GameObject>& dialog = bh::service<bh::MapController>()->confirmPanel;
+    int frames = 0;
+    for (; !dialog->activeInHierarchy() && frames < 900; ++frames) testsim::run(map, "frames 1\n");
+    return std::pair{frames, testjson::parse(map.dump())};
+  };
+  auto [fullFrames, full] = unlock(false);
+  auto [calmFrames, calm] = unlock(true);
+  EXPECT_LT(calmFrames, fullFrames - 30) << "the scroll and the walk take half their time";
+  EXPECT_EQ(calm["map"]["avatar"][0].d(), full["map"]["avatar"][0].d());
+  EXPECT_EQ(calm["map"]["avatar"][1].d(), full["map"]["avatar"][1].d());
+  EXPECT_EQ(calm["map"]["contentY"].d(), full["map"]["contentY"].d());
+  EXPECT_EQ((*testmap::node(calm, 5))["starsShown"].i(), 2);
+  EXPECT_TRUE((*testmap::node(calm, 6))["on"].b);
+  bh::MapController::UNLOCK_NEW_LV = false;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "panels/ComfortOptions.h"
 #include "map/MapController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

@@ -8,6 +8,8 @@
 #include "board/StaticSpriteGame.h"
 #include "content/Layout.h"
 #include "content/art/ArtCache.h"
+#include "content/feel/BallStyles.h"
+#include "content/feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -227,7 +229,10 @@ ObjectTemplate specialBall(const ObjectTemplate& plain, const SpecialKind& kind,
       if (auto* box = o->getComponent<BoxCollider>()) box->setTrigger(true);
       if (auto* body = o->getComponent<RigidBody>()) body->setBodyType(BodyType::Static);
     }
-    if (auto* ball = o->getComponent<Ball>()) ball->specialType = type;
+    if (auto* ball = o->getComponent<Ball>()) {
+      ball->specialType = type;
+      paintInStyle(*ball);
+    }
     return o;
   });
 }
@@ -298,6 +303,7 @@ void buildSpecialBallBag(Engine& e, GameController& gc) {
 
   GameObject* bagObject = e.createObject("Bag");
   bagObject->transform.localPosition = kBagPosition;
+  changeSidesWithHand(bagObject, layout::kGunPosition.x);
   drawOn(bagObject, e.renderer().makeSprite(cachedArt("bag", drawBag), kBagSize), 1);
   makeTappable(e, bagObject, kBagSize.x * 0.4f);
   auto* bag = bagObject->addComponent<ShopDragonController>();

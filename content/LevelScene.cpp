@@ -14,6 +14,8 @@
 #include "content/UiParts.h"
 #include "content/ViewCover.h"
 #include "content/WinContent.h"
+#include "content/feel/ContrastBackdrop.h"
+#include "content/feel/HandedSide.h"
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -48,6 +50,7 @@ GameObject* buildBackground(Engine& e) {
   auto* r = o->addComponent<SpriteRenderer>();
   r->sortingLayer = "Background";
   o->addComponent<ViewCover>()->size = backgroundWorldSize();
+  o->addComponent<ContrastBackdrop>();
   return o;
 }
 
@@ -119,6 +122,7 @@ void buildHud(Engine& e, GameController& gc) {
 
   GameObject* badge = e.createObject("ShotsBadge");
   badge->transform.localPosition = layout::kShotsTextPosition;
+  changeSidesWithHand(badge, layout::kGunPosition.x);
   auto* badgeSprite = badge->addComponent<SpriteRenderer>();
   badgeSprite->sprite = e.renderer().makeSprite(drawShotsBadge(), layout::kShotsBadgeSize);
   badgeSprite->sortingLayer = "HUD";

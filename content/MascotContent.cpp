@@ -2,6 +2,7 @@
 
 #include "content/Layout.h"
 #include "content/anim/MascotAnimations.h"
+#include "content/feel/HandedSide.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -12,7 +13,8 @@
 namespace bh::content {
 
 namespace {
-// Standing left of the gun, level with the shots badge and clear of the bottom banner.
+// Standing left of the gun (right for a left-handed player), level with the shots badge
+// and clear of the bottom banner.
 constexpr float kMascotSize = 3.2f;
 constexpr Vec3 kMascotFeet{layout::kGunPosition.x - 3.35f, layout::kGunPosition.y - 0.6f, 0};
 static_assert(kMascotFeet.x - kMascotSize * 0.5f > layout::kWallInnerLeft);
@@ -22,6 +24,7 @@ GameObject* buildMascot(Engine& e, GameController& gc) {
   MascotAnims anims = mascotAnimations(e.renderer());
   GameObject* o = e.createObject("DragonPlayer");
   o->transform.localPosition = kMascotFeet;
+  changeSidesWithHand(o, layout::kGunPosition.x, true);
   auto* renderer = o->addComponent<SpriteRenderer>();
   renderer->sprite = anims.sprite;
   renderer->sprite.size = {kMascotSize, kMascotSize};

@@ -4,6 +4,7 @@
 
 #include "content/anim/KeyedClip.h"
 #include "content/anim/LevelAnimations.h"
+#include "content/feel/PanelPace.h"
 #include "level/StarChallenge.h"
 #include "panels/PopView.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -126,16 +127,18 @@ Sprite switchSprite(Engine& e, PanelIcon icon, ButtonColour colour, float size, 
 }
 
 void addPanelAnimator(GameObject* panel) {
-  auto* animator = panel->addComponent<UiAnimator>();
-  animator->entry = keyedClip("panelPopIn", 0.3f,
-                              {{0, {}, {0.6f, 0.6f}, 0, 0},
-                               {0.18f, {}, {1.06f, 1.06f}, 0, 1, -1, Ease::Out},
-                               {0.3f, {}, {1, 1}, 0, 1}});
-  animator->addState("Gone", keyedClip("panelGone", 0.28f,
-                                       {{0, {}, {1, 1}, 0, 1},
-                                        {0.1f, {}, {1.05f, 1.05f}, 0, 1},
-                                        {0.28f, {}, {0.4f, 0.4f}, 0, 0, -1, Ease::In}},
-                                       {}, {{0.28f, "finishGoneView"}}));
+  AnimationRef popIn = keyedClip("panelPopIn", 0.3f,
+                                 {{0, {}, {0.6f, 0.6f}, 0, 0},
+                                  {0.18f, {}, {1.06f, 1.06f}, 0, 1, -1, Ease::Out},
+                                  {0.3f, {}, {1, 1}, 0, 1}});
+  AnimationRef gone = keyedClip("panelGone", 0.28f,
+                                {{0, {}, {1, 1}, 0, 1},
+                                 {0.1f, {}, {1.05f, 1.05f}, 0, 1},
+                                 {0.28f, {}, {0.4f, 0.4f}, 0, 0, -1, Ease::In}},
+                                {}, {{0.28f, "finishGoneView"}});
+  // The pace hands the animator its clips as each showing begins.
+  paceWithComfort(panel, std::move(popIn), std::move(gone));
+  panel->addComponent<UiAnimator>();
 }
 
 void makeSelfHiding(GameObject* notice) {

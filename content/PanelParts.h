@@ -55,7 +55,7 @@ UiButton* roundButton(Engine& e, const char* name, GameObject* parent, PanelIcon
 /// The sprite of a round icon button for a switch showing on or off.
 Sprite switchSprite(Engine& e, PanelIcon icon, ButtonColour colour, float px, bool on);
 /// The animator of a closing panel: it pops in when shown, and "Gone" shrinks it away
-/// and ends by calling finishGoneView.
+/// and ends by calling finishGoneView (both quick fades with reduced motion).
 void addPanelAnimator(GameObject* panel);
 /// Makes a notice hide itself: 2.5 s after it shows it fades away, and 2 s later it is
 /// switched off (see PopView).

@@ -12,7 +12,9 @@
 #include "content/ShopContent.h"
 #include "content/art/BallArt.h"
 #include "content/art/SceneArt.h"
+#include "content/feel/BallStyles.h"
 #include "content/sound/SoundContent.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -25,20 +27,9 @@ namespace bh::content {
 
 namespace {
 
-constexpr int kBallPixels = 128;
-
-Image ballImage(int kind) {
-  switch (kind) {
-    case KIND_BABY_DRAGON: return drawDragonBall(kBallPixels);
-    case KIND_DAD_DRAGON: return drawDadDragon(kBallPixels * 2);
-    case KIND_BLOCKER: return drawBlocker(kBallPixels);
-    default: return drawColourBall(kind, kBallPixels);
-  }
-}
-
 ObjectTemplate ballTemplate(Engine& e, int kind) {
   float size = kind == KIND_DAD_DRAGON ? layout::kBallSize * layout::kDadDragonScale : layout::kBallSize;
-  Sprite sprite = e.renderer().makeSprite(ballImage(kind), {size, size});
+  Sprite sprite = e.renderer().makeSprite(drawBoardBall(kind), {size, size});
   return ObjectTemplate("Ball" + std::to_string(kind), [sprite, kind](Engine& en) {
     GameObject* o = en.createObject("Ball" + std::to_string(kind));
     o->tag = "Ball";
@@ -59,6 +50,7 @@ ObjectTemplate ballTemplate(Engine& e, int kind) {
     auto* ball = o->addComponent<Ball>();
     ball->force = layout::kBallForce;
     ball->ballType = kind;
+    paintInStyle(*ball);
     return o;
   });
 }
@@ -78,6 +70,7 @@ ObjectTemplate cellTemplate() {
 GameObject* buildStaticSpriteGame(Engine& e) {
   GameObject* o = e.createObject("StaticSpriteGame");
   auto* registry = o->addComponent<StaticSpriteGame>();
+  o->addComponent<BallStyles>();
   for (int kind = KIND_COLOUR_FIRST; kind <= KIND_BLOCKER; ++kind) registry->ballPrefabs.push_back(ballTemplate(e, kind));
   addSpecialBallTemplates(e, *registry);
   registry->boxPrefab = cellTemplate();
@@ -92,6 +85,7 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 void ensureRunObjects(Engine& e) {
   if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
   if (!maybeService<SoundManager>()) buildSoundManager(e);
+  if (!maybeService<ComfortOptions>()) e.createObject("ComfortOptions")->addComponent<ComfortOptions>();
   buildAdManagers(e);
 }
 

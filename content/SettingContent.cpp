@@ -25,8 +25,68 @@ constexpr float kSwitchLabelBelow = 88;
 constexpr Vec2 kHomeOffset{-95, -150};
 constexpr Vec2 kReplayOffset{95, -150};
 constexpr Vec2 kActionSize{170, 80};
+// The page arrows sit on the card's side edges.
+constexpr Vec2 kNextPageOffset{214, 70};
+constexpr Vec2 kPrevPageOffset{-214, 70};
+constexpr float kPageArrowSize = 64;
+// The comfort page: one row an option, its name on the left and its switch on the right.
+constexpr float kOptionTop = 136;
+constexpr float kOptionStep = 66;
+constexpr float kOptionLabelX = -52;
+constexpr float kOptionSwitchX = 128;
+constexpr float kOptionSwitchSize = 60;
 
 const Color kTitle = hexColor(0xfff6d8);
+
+struct OptionRow {
+  const char* button;
+  const char* text;
+  void (SettingView::*tap)();
+  Ref<UiButton> SettingView::*image;
+};
+
+const OptionRow kOptionRows[] = {
+    {"tapLeftHanded", "Left-handed", &SettingView::tapLeftHanded, &SettingView::imgLeftHanded},
+    {"tapReducedMotion", "Reduced motion", &SettingView::tapReducedMotion, &SettingView::imgReducedMotion},
+    {"tapBallSymbols", "Ball symbols", &SettingView::tapBallSymbols, &SettingView::imgBallSymbols},
+    {"tapHighContrast", "High contrast", &SettingView::tapHighContrast, &SettingView::imgHighContrast},
+    {"tapAimGuide", "Full aim path", &SettingView::tapAimGuide, &SettingView::imgAimGuide},
+};
+
+// A switch shows its state: held, it only shrinks and darkens.
+UiButton* switchButton(UiButton* button) {
+  button->pressedSprite = {};
+  return button;
+}
+
+GameObject* buildSoundPage(Engine& e, GameObject* root, SettingView& view) {
+  GameObject* page = uiGroup(e, "SoundPage", root, {}, kCardSize)->gameObject();
+  view.imgBgSound = switchButton(bindTap(roundButton(e, "tapMusic", page, PanelIcon::Music, ButtonColour::Blue, kMusicOffset, kSwitchSize), view, &SettingView::tapMusic));
+  view.imgEffect = switchButton(bindTap(roundButton(e, "tapEffect", page, PanelIcon::Effects, ButtonColour::Purple, kEffectOffset, kSwitchSize), view, &SettingView::tapEffect));
+  label(e, "MusicLabel", page, "Music", kMusicOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
+  label(e, "EffectLabel", page, "Effects", kEffectOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
+  bindTap(pillButton(e, "tapHome", page, ButtonColour::Blue, "HOME", kHomeOffset, kActionSize), view, &SettingView::tapHome);
+  bindTap(pillButton(e, "tapReplay", page, ButtonColour::Orange, "REPLAY", kReplayOffset, kActionSize), view, &SettingView::tapReplay);
+  bindTap(roundButton(e, "tapNextPage", page, PanelIcon::Next, ButtonColour::Green, kNextPageOffset, kPageArrowSize), view, &SettingView::tapNextPage);
+  return page;
+}
+
+GameObject* buildComfortPage(Engine& e, GameObject* root, SettingView& view) {
+  GameObject* page = uiGroup(e, "ComfortPage", root, {}, kCardSize)->gameObject();
+  view.optionOnSp = switchSprite(e, PanelIcon::Tick, ButtonColour::Green, kOptionSwitchSize, true);
+  view.optionOffSp = switchSprite(e, PanelIcon::Tick, ButtonColour::Green, kOptionSwitchSize, false);
+  float y = kOptionTop;
+  for (const OptionRow& row : kOptionRows) {
+    label(e, "OptionLabel", page, row.text, {kOptionLabelX, y}, {.size = 26, .color = kTitle});
+    view.*row.image = switchButton(bindTap(roundButton(e, row.button, page, PanelIcon::Tick, ButtonColour::Green, {kOptionSwitchX, y}, kOptionSwitchSize), view, row.tap));
+    y -= kOptionStep;
+  }
+  // The next arrow turned round.
+  UiButton* back = bindTap(roundButton(e, "tapPrevPage", page, PanelIcon::Next, ButtonColour::Green, kPrevPageOffset, kPageArrowSize), view, &SettingView::tapPrevPage);
+  back->gameObject()->getComponent<UiImage>()->pose.scale = {-1, 1};
+  page->setActive(false);
+  return page;
+}
 
 }  // namespace
 
@@ -43,15 +103,8 @@ void buildSettingPanel(Engine& e, GameController& gc) {
   picture(e, "Card", root, drawPanelCard(440, 520), {}, kCardSize);
   picture(e, "Ribbon", root, drawRibbon(380, 100), kRibbonOffset, kRibbonSize);
   label(e, "Title", root, "SETTINGS", kRibbonOffset + Vec2{0, ribbonBandLift(100)}, {.size = 36, .color = kTitle});
-  view->imgBgSound = bindTap(roundButton(e, "tapMusic", root, PanelIcon::Music, ButtonColour::Blue, kMusicOffset, kSwitchSize), *view, &SettingView::tapMusic);
-  view->imgEffect = bindTap(roundButton(e, "tapEffect", root, PanelIcon::Effects, ButtonColour::Purple, kEffectOffset, kSwitchSize), *view, &SettingView::tapEffect);
-  // A switch shows its state: held, it only shrinks and darkens.
-  view->imgBgSound->pressedSprite = {};
-  view->imgEffect->pressedSprite = {};
-  label(e, "MusicLabel", root, "Music", kMusicOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
-  label(e, "EffectLabel", root, "Effects", kEffectOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
-  bindTap(pillButton(e, "tapHome", root, ButtonColour::Blue, "HOME", kHomeOffset, kActionSize), *view, &SettingView::tapHome);
-  bindTap(pillButton(e, "tapReplay", root, ButtonColour::Orange, "REPLAY", kReplayOffset, kActionSize), *view, &SettingView::tapReplay);
+  view->soundPage = buildSoundPage(e, root, *view);
+  view->comfortPage = buildComfortPage(e, root, *view);
   bindTap(roundButton(e, "tapCancel", root, PanelIcon::Close, ButtonColour::Red, kCloseOffset, kCloseSize), *view, &SettingView::tapCancel);
   gc.settingView = root;
 }

@@ -7,8 +7,9 @@ class GameController;
 
 namespace bh::content {
 
-/// The settings panel with the music and effects switches, close, replay and home,
-/// linked to gc as its settingView.
+/// The settings panel, linked to gc as its settingView: close on both pages, the music
+/// and effects switches with replay and home on the first, the comfort options on the
+/// second, an arrow on each to the other.
 void buildSettingPanel(Engine& engine, GameController& gc);
 
 }  // namespace bh::content

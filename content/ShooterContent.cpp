@@ -6,6 +6,7 @@
 
 #include "content/Layout.h"
 #include "content/art/ArtCache.h"
+#include "content/feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
@@ -126,6 +127,7 @@ GameObject* buildShooter(Engine& e, GameController& gc) {
   GameObject* seat = e.createObject("GunSeat", gunObject);
   seat->transform.localPosition = {layout::kSecondBallPos, 0};
   spriteOn(seat, e.renderer().makeSprite(cachedArt("gunSeat", drawSeat), layout::kGunSeatSize), 1);
+  changeSidesWithHand(seat, 0);
 
   GameObject* glow = e.createObject("fireBG", gunObject);
   glow->transform.localPosition = {layout::kFirePos, 0};

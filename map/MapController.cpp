@@ -15,6 +15,7 @@
 #include "map/CloudWelcome.h"
 #include "map/ConfirmLevel.h"
 #include "map/ScrollAbleMap.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -31,8 +32,9 @@ constexpr Vec2 kAvatarOverNode{2, 115};
 constexpr Vec2 kAvatarOffScreen{-4000, 0};
 constexpr float kAvatarRiseTo = 140;
 constexpr float kAvatarRiseSpeed = 30;
-// Progress per second of the unlock's scroll and walk.
+// Progress per second of the unlock's scroll and walk; twice that with reduced motion.
 constexpr float kMoveRate = 1.5f;
+constexpr float kCalmMoveRate = 3.0f;
 constexpr float kCenterStepMin = 70, kCenterStepMax = 1300;
 constexpr float kCenterStepDelay = 0.01f;
 
@@ -228,13 +230,14 @@ Sequence MapController::playBgSound() {
   if (SoundManager* s = sound()) s->playMapBg();
 }
 
-// Each step moves by progress = seconds since the start × kMoveRate, one frame at a time,
-// until a step has reached the end.
+// Each step moves by progress = seconds since the start × the move rate, one frame at a
+// time, until a step has reached the end.
 Sequence MapController::moveOverTime(Vec2 from, Vec2 to, std::function<void(Vec2)> place) {
   const double startTime = engine().time().time;
+  const float rate = ComfortOptions::current(Comfort::ReducedMotion) ? kCalmMoveRate : kMoveRate;
   float progress = 0;
   do {
-    progress = static_cast<float>(engine().time().time - startTime) * kMoveRate;
+    progress = static_cast<float>(engine().time().time - startTime) * rate;
     place(from + (to - from) * clamp01(progress));
     co_await endOfFrame();
   } while (progress < 1);

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "map/CloudWelcome.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -120,12 +121,18 @@ Sequence MenuManager::startTapPlay() {
     paintImages(logoBt, logoColour);
     co_await endOfFrame();
   }
+  // With reduced motion the background fades out over the zoom's second instead.
+  const bool fade = ComfortOptions::current(Comfort::ReducedMotion);
   Vec3 scale = MenuBg ? MenuBg->transform.localScale : Vec3{1, 1, 0};
   const Vec2 from{scale.x, scale.y}, to{20, 20};
   for (double progress = 0; progress < 1;) {
     progress = std::min(progress + frameTime(), 1.0);
-    Vec2 s = from + (to - from) * static_cast<float>(progress);
-    if (MenuBg) MenuBg->transform.localScale = {s.x, s.y, 0};
+    if (fade) {
+      if (UiElement* bg = elementOf(MenuBg)) bg->alpha = static_cast<float>(1 - progress);
+    } else if (MenuBg) {
+      Vec2 s = from + (to - from) * static_cast<float>(progress);
+      MenuBg->transform.localScale = {s.x, s.y, 0};
+    }
     co_await endOfFrame();
   }
   engine().loadScene(1);

@@ -12,7 +12,8 @@ namespace bh {
 class GameObject;
 
 /// The title menu: restores the sound switches, starts the music, slides the background
-/// in and glides the buttons to their places; play fades out, zooms and opens the map.
+/// in and glides the buttons to their places; play fades out, zooms (or, with reduced
+/// motion, fades the background) and opens the map.
 class MenuManager : public Component {
  public:
   // Content.

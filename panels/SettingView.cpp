@@ -1,5 +1,7 @@
 #include "panels/SettingView.h"
 
+#include <utility>
+
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "map/MapController.h"
@@ -30,7 +32,11 @@ void SettingView::awake() {
   registerMethod("finishGoneView", [this] { finishGoneView(); });
 }
 
-void SettingView::onEnable() { showSwitches(); }
+void SettingView::onEnable() {
+  showPage(false);
+  showSwitches();
+  showOptions();
+}
 
 void SettingView::showSwitches() {
   SoundManager* s = sound();
@@ -38,6 +44,42 @@ void SettingView::showSwitches() {
   showPicture(imgBgSound, s->isBackGroundSoundEnable ? bgOnSp : bgOffSp);
   showPicture(imgEffect, s->isEffectSoundEnable ? effectOnSp : effectOffSp);
 }
+
+void SettingView::showOptions() {
+  const std::pair<const Ref<UiButton>&, Comfort> switches[] = {
+      {imgLeftHanded, Comfort::LeftHanded},     {imgReducedMotion, Comfort::ReducedMotion},
+      {imgBallSymbols, Comfort::BallSymbols},   {imgHighContrast, Comfort::HighContrast},
+      {imgAimGuide, Comfort::FullAimPath}};
+  for (const auto& [button, option] : switches)
+    showPicture(button, ComfortOptions::current(option) ? optionOnSp : optionOffSp);
+}
+
+void SettingView::showPage(bool comfort) {
+  if (soundPage) soundPage->setActive(!comfort);
+  if (comfortPage) comfortPage->setActive(comfort);
+}
+
+void SettingView::tapNextPage() {
+  showPage(true);
+  click();
+}
+
+void SettingView::tapPrevPage() {
+  showPage(false);
+  click();
+}
+
+void SettingView::switchOption(Comfort option) {
+  if (ComfortOptions* options = maybeService<ComfortOptions>()) options->toggle(option);
+  showOptions();
+  click();
+}
+
+void SettingView::tapLeftHanded() { switchOption(Comfort::LeftHanded); }
+void SettingView::tapReducedMotion() { switchOption(Comfort::ReducedMotion); }
+void SettingView::tapBallSymbols() { switchOption(Comfort::BallSymbols); }
+void SettingView::tapHighContrast() { switchOption(Comfort::HighContrast); }
+void SettingView::tapAimGuide() { switchOption(Comfort::FullAimPath); }
 
 void SettingView::tapMusic() {
   SoundManager* s = sound();

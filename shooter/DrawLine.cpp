@@ -5,6 +5,7 @@
 
 #include "board/Ball.h"
 #include "level/GameController.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -126,7 +127,8 @@ void DrawLine::aim(Vec2 touch) {
 void DrawLine::castFlight(const CircleCollider& ball, Vec2 start, Vec2 direction) {
   const Physics& physics = engine().physics();
   std::optional<CircleCastHit> first = physics.circleCast(ball, start, start + direction * kReach);
-  if (!first || !bouncesOff(*first->collider)) {
+  // A player who asked for the short guide sees the path end at its first contact.
+  if (!first || !bouncesOff(*first->collider) || !ComfortOptions::current(Comfort::FullAimPath)) {
     waypoints[1] = waypoints[2] = first ? first->centre : start + direction * kReach;
     return;
   }

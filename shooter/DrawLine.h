@@ -59,7 +59,7 @@ class DrawLine : public Component {
   bool mayStartAim(Vec2 touch) const;
   void aim(Vec2 touch);
   /// Sets W1 and W2 to where the ball's centre first touches something and, after a
-  /// bounce, touches something again.
+  /// bounce, touches something again (W2 = W1 when the player keeps the guide short).
   void castFlight(const CircleCollider& ball, Vec2 start, Vec2 direction);
   /// Whether a shot touching the obstacle flies on mirrored; at anything else it stops.
   static bool bouncesOff(const Collider& obstacle);

@@ -9,6 +9,7 @@
 #include "board/StaticSpriteGame.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -33,12 +34,12 @@ bool playing() {
 
 void place(Ball& ball, Vec2 local) { ball.transform().localPosition = {local, 0}; }
 
-// The arc from the waiting place out to the right and up into the fire position.
+// The arc from the waiting place out to its side and up into the fire position.
 AnimationCurve arc(float from, float middle, float to) {
   return AnimationCurve::smooth({{0, from}, {0.5f, middle}, {1, to}});
 }
 
-// The loop of the swapped-out ball round the left and under the gun into the waiting place.
+// The loop of the swapped-out ball round the far side and under the gun into the waiting place.
 AnimationCurve loopUnder(float from, float left, float low, float under, float to) {
   return AnimationCurve::flat({{0, from}, {0.35f, left}, {0.7f, low}, {0.9f, under}, {1, to}});
 }
@@ -48,7 +49,19 @@ AnimationCurve loopUnder(float from, float left, float low, float under, float t
 void Gunn::start() {
   readyToFire = false;
   transform().localScale = {0, 0, 0};
+  ComfortOptions::follow(*this, Comfort::LeftHanded, [this](bool on) { changeHands(on); });
 }
+
+// A waiting ball at rest moves over at once; one on its way ends where it was going and
+// the next reload starts from the new side.
+void Gunn::changeHands(bool leftHanded) {
+  leftHanded_ = leftHanded;
+  if (readyToFire && secondBall) place(*secondBall, waitingPlace());
+}
+
+Vec2 Gunn::onSide(Vec2 rightHanded) const { return leftHanded_ ? Vec2{-rightHanded.x, rightHanded.y} : rightHanded; }
+
+Vec2 Gunn::waitingPlace() const { return onSide(secondBallPos); }
 
 Sequence Gunn::initGun() {
   Ref<Gunn> self(this);
@@ -90,15 +103,16 @@ Sequence Gunn::boundSecondBallToFireGrounnd() {
   if (!secondBall) {
     secondBall = createNewBall();
     if (!secondBall) co_return;
-    place(*secondBall, secondBallPos);
+    place(*secondBall, waitingPlace());
     co_await waitSeconds(0.1f);
     co_await waitSeconds(0.1f);
   } else {
     co_await waitSeconds(0.1f);
   }
 
-  AnimationCurve x = arc(secondBallPos.x, tempPos1.x, firePos.x);
-  AnimationCurve y = arc(secondBallPos.y, tempPos1.y, firePos.y);
+  Vec2 from = waitingPlace(), turn = onSide(tempPos1);
+  AnimationCurve x = arc(from.x, turn.x, firePos.x);
+  AnimationCurve y = arc(from.y, turn.y, firePos.y);
   double startTime = engine().time().time;
   const float speed = 4;
   distCovered = 0;
@@ -117,7 +131,7 @@ Sequence Gunn::boundSecondBallToFireGrounnd() {
     if (fireBall) engine().destroy(fireBall->gameObject());
     co_return;
   }
-  place(*secondBall, secondBallPos);
+  place(*secondBall, waitingPlace());
 
   while (board() && board()->waitForAnimation.held()) co_await nextFrame();
 
@@ -132,7 +146,7 @@ Sequence Gunn::boundSecondBallToFireGrounnd() {
     engine().destroy(secondBall->gameObject());
     secondBall = createNewBall();
     if (!secondBall) co_return;
-    place(*secondBall, secondBallPos);
+    place(*secondBall, waitingPlace());
   }
   readyToFire = true;
   if (fireBG) fireBG->setActive(true);
@@ -192,10 +206,12 @@ Sequence Gunn::swapBallsTut() {
   if (fireBG) fireBG->setActive(false);
   readyToFire = false;
 
-  AnimationCurve frontX = arc(secondBallPos.x, tempPos1.x, firePos.x);
-  AnimationCurve frontY = arc(secondBallPos.y, tempPos1.y, firePos.y);
-  AnimationCurve backX = loopUnder(firePos.x, -1.1f, -0.771f, 0, secondBallPos.x);
-  AnimationCurve backY = loopUnder(firePos.y, -0.069f, -0.814f, -1.108f, secondBallPos.y);
+  Vec2 waiting = waitingPlace(), turn = onSide(tempPos1);
+  Vec2 left = onSide({-1.1f, -0.069f}), low = onSide({-0.771f, -0.814f});
+  AnimationCurve frontX = arc(waiting.x, turn.x, firePos.x);
+  AnimationCurve frontY = arc(waiting.y, turn.y, firePos.y);
+  AnimationCurve backX = loopUnder(firePos.x, left.x, low.x, 0, waiting.x);
+  AnimationCurve backY = loopUnder(firePos.y, left.y, low.y, -1.108f, waiting.y);
   double startTime = engine().time().time;
   const float speed = 5;
   distCovered = 0;

@@ -55,11 +55,16 @@ class Gunn : public Component {
   /// A copy of the template as a child of the gun, on the gun's physics layer.
   Ref<Ball> copyIntoGun(const ObjectTemplate& prefab);
   bool keepsColourOnBoard(const Ref<Ball>& ball) const;
+  /// A left-handed player has the waiting ball, and the swap's loops, mirrored.
+  void changeHands(bool leftHanded);
+  Vec2 onSide(Vec2 rightHanded) const;
+  Vec2 waitingPlace() const;
 
   Vec2 firePos{0, 1};
   Vec2 secondBallPos{0.79f, -0.63f};
   Vec2 tempPos1{0.97f, 0.45f};
   float distCovered = 0;
+  bool leftHanded_ = false;
 };
 
 }  // namespace bh

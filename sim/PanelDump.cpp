@@ -9,6 +9,7 @@
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
 #include "panels/Chest.h"
+#include "panels/ComfortOptions.h"
 #include "panels/GameOver.h"
 #include "panels/SettingView.h"
 #include "panels/Shopview.h"
@@ -107,6 +108,16 @@ void writeSoundSwitches(JsonWriter& j) {
   j.beginObject()
       .key("isBackGroundSoundEnable").value(s->isBackGroundSoundEnable)
       .key("isEffectSoundEnable").value(s->isEffectSoundEnable)
+      .endObject();
+}
+
+void writeComfortOptions(JsonWriter& j) {
+  j.key("options").beginObject()
+      .key("leftHanded").value(ComfortOptions::current(Comfort::LeftHanded))
+      .key("reducedMotion").value(ComfortOptions::current(Comfort::ReducedMotion))
+      .key("ballSymbols").value(ComfortOptions::current(Comfort::BallSymbols))
+      .key("highContrast").value(ComfortOptions::current(Comfort::HighContrast))
+      .key("fullAimPath").value(ComfortOptions::current(Comfort::FullAimPath))
       .endObject();
 }
 

@@ -18,5 +18,7 @@ void writeToasts(JsonWriter& j, Engine& engine);
 void writeChest(JsonWriter& j, Engine& engine);
 /// "sound": the two switches of the sound manager, when there is one.
 void writeSoundSwitches(JsonWriter& j);
+/// "options": the five comfort options, always (as stored when no options object lives).
+void writeComfortOptions(JsonWriter& j);
 
 }  // namespace bh::sim

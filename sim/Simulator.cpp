@@ -164,6 +164,7 @@ void writeMascotAndIntro(JsonWriter& j, const GameController* gc) {
     j.key("dragonPlayer").beginObject()
         .key("currentDragonState").value(static_cast<int>(d->currentDragonState))
         .key("counter").value(d->counter)
+        .key("x").value(d->transform().position().x)
         .endObject();
   auto active = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
   j.key("intro").beginObject()
@@ -537,6 +538,7 @@ std::string Simulator::dump() {
   writeToasts(j, *engine_);
   writeChest(j, *engine_);
   writeSoundSwitches(j);
+  writeComfortOptions(j);
   writeStore(j, engine_->store());
   j.key("sounds").beginArray();
   for (const std::string& s : engine_->audio().takePlayed()) j.value(s);
@@ -561,6 +563,7 @@ void writeBag(JsonWriter& j, const GameController* gc) {
       .key("textCountBallLightning").value(shown(bag->textCountBallLightning))
       .key("textCountBallBomb").value(shown(bag->textCountBallBomb))
       .key("textCountBallFire").value(shown(bag->textCountBallFire))
+      .key("x").value(bag->transform().position().x)
       .endObject();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/ArtCache.h"
+#include "board/BallKind.h"
 #include "content/art/DragonArt.h"
 
 namespace bh::content {
@@ -117,15 +118,17 @@ void paintLeafVein(Image& img, Vec2 c, float r, Color colour) {
   img.line(c + Vec2{-0.22f, 0.22f} * r, c + Vec2{0.2f, -0.2f} * r, 0.045f * r, Fill(colour));
 }
 
-Image colourBall(int kind, int px) {
+Image colourBall(int kind, int px, bool symbol) {
   Image img(px, px);
   Vec2 c = centreOf(px);
   float r = ballRadius(px);
   const BallColours& col = kColours[kind];
   paintBody(img, c, r, col);
-  paintSymbol(img, kind, c + Vec2{0, 0.05f * r}, r, Color{col.dark.r, col.dark.g, col.dark.b, 0.45f});
-  paintSymbol(img, kind, c, r, hexColor(0xffffff, 0.94f));
-  if (kind == 2) paintLeafVein(img, c, r, Color{col.base.r, col.base.g, col.base.b, 0.9f});
+  if (symbol) {
+    paintSymbol(img, kind, c + Vec2{0, 0.05f * r}, r, Color{col.dark.r, col.dark.g, col.dark.b, 0.45f});
+    paintSymbol(img, kind, c, r, hexColor(0xffffff, 0.94f));
+    if (kind == 2) paintLeafVein(img, c, r, Color{col.base.r, col.base.g, col.base.b, 0.9f});
+  }
   paintGloss(img, c, r);
   return img;
 }
@@ -213,9 +216,33 @@ Image blocker(int px) {
 
 Color colourOfBall(int kind) { return kColours[std::clamp(kind, 0, 4)].base; }
 
-Image drawColourBall(int kind, int px) {
+Image drawColourBall(int kind, int px, BallStyle style) {
   kind = std::clamp(kind, 0, 4);
-  return cachedArt("colour" + std::to_string(kind) + "@" + std::to_string(px), [&] { return colourBall(kind, px); });
+  Image plain = cachedArt("colour" + std::to_string(kind) + (style.symbols ? "" : "-plain") + "@" + std::to_string(px),
+                          [&] { return colourBall(kind, px, style.symbols); });
+  return style.outlined ? outlineBall(plain) : plain;
+}
+
+Image drawBoardBall(int kind, BallStyle style) {
+  constexpr int px = 128;
+  Image ball;
+  switch (kind) {
+    case KIND_BABY_DRAGON: ball = drawDragonBall(px); break;
+    case KIND_DAD_DRAGON: ball = drawDadDragon(px * 2); break;
+    case KIND_BLOCKER: ball = drawBlocker(px); break;
+    default: return drawColourBall(kind, px, style);
+  }
+  return style.outlined ? outlineBall(ball) : ball;
+}
+
+Image outlineBall(const Image& ball) {
+  Image img = ball;
+  int px = img.width();
+  Vec2 c = centreOf(px);
+  float r = ballRadius(px);
+  img.ring(c, r - 0.05f * r, 0.1f * r, Fill(hexColor(0x07040f)));
+  img.ring(c, r - 0.125f * r, 0.05f * r, Fill(hexColor(0xffffff, 0.95f)));
+  return img;
 }
 
 Image drawDragonBall(int px) {

@@ -1,10 +1,13 @@
 #include "content/feel/BoardFeel.h"
 
+#include <algorithm>
+
 #include "board/Ball.h"
 #include "board/BoardEvents.h"
 #include "content/feel/FallingBallLooks.h"
 #include "content/feel/ScorePopups.h"
 #include "content/feel/ScreenShake.h"
+#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleRenderer.h"
 
@@ -27,14 +30,21 @@ void BoardFeel::scored(const BoardScore& score) {
   if (popups) popups->show(score.points, at, &ball);
 }
 
+// A player who asked for reduced motion gets no shake.
 void BoardFeel::burst(const Ball& ball, Vec2 at) {
   bool bomb = ball.specialType == SPECIAL_BOOM;
-  if (bomb && shake) shake->shake(bombShake);
+  bool calm = ComfortOptions::current(Comfort::ReducedMotion);
+  if (bomb && shake && !calm) shake->shake(bombShake);
   if (!particles) return;
   Color colour = burstColour(ball);
   particles->burst(looks.flash, at, {lerp(colour.r, 1, 0.5f), lerp(colour.g, 1, 0.5f), lerp(colour.b, 1, 0.5f), 0.9f});
-  particles->burst(bomb ? looks.blast : looks.shards, at, colour);
-  particles->burst(looks.sparks, at, {1, 1, 1, 1});
+  particles->burst(paced(bomb ? looks.blast : looks.shards), at, colour);
+  particles->burst(paced(looks.sparks), at, {1, 1, 1, 1});
+}
+
+ParticleBurst BoardFeel::paced(ParticleBurst look) const {
+  if (ComfortOptions::current(Comfort::ReducedMotion)) look.count = std::max(1, look.count / calmShare);
+  return look;
 }
 
 void BoardFeel::followFallers() {
@@ -43,7 +53,8 @@ void BoardFeel::followFallers() {
 }
 
 void BoardFeel::dragonFreed(const BoardDragon& dragon) {
-  if (particles) particles->burst(looks.freed, dragon.position.xy(), freedColour());
+  if (!particles) return;
+  particles->burst(paced(looks.freed), dragon.position.xy(), freedColour());
 }
 
 }  // namespace bh::content

@@ -30,6 +30,8 @@ class BoardFeel : public Component {
   FeelLooks looks;
   /// How far a bomb shakes the screen, world units.
   float bombShake = 0.18f;
+  /// With reduced motion a burst throws this many times fewer particles.
+  int calmShare = 3;
 
   void listenTo(BoardEvents& events);
 
@@ -38,6 +40,7 @@ class BoardFeel : public Component {
   void burst(const Ball& ball, Vec2 at);
   void followFallers();
   void dragonFreed(const BoardDragon& dragon);
+  ParticleBurst paced(ParticleBurst look) const;
 };
 
 }  // namespace bh::content

@@ -6,6 +6,7 @@
 
 #include "app/GameOptions.h"
 #include "content/GameContent.h"
+#include "content/art/BakedAssets.h"
 #include "content/StoreLinks.h"
 #include "level/GameController.h"
 #include "platform/app/App.h"
@@ -21,6 +22,9 @@
 #ifndef BUBBLEHATCH_DEFAULT_ASSETS
 #define BUBBLEHATCH_DEFAULT_ASSETS "assets"
 #endif
+#ifndef BUBBLEHATCH_BAKED_DIR
+#define BUBBLEHATCH_BAKED_DIR "baked"
+#endif
 
 namespace {
 void logLine(const std::string& line) { std::cerr << line << "\n"; }
@@ -32,9 +36,18 @@ void printFrameStats(bh::Engine& engine, std::chrono::steady_clock::duration ran
   std::cout << "frames: " << frames << " in " << seconds << " s (" << (seconds > 0 ? frames / seconds : 0)
             << " a second), " << layers.presents() << " shown, " << layers.rebuilds() << " layer rebuilds\n";
 }
+
+// The start-up script takes the wall clock at exec and reads this line.
+void printFirstFrame(std::chrono::steady_clock::duration sinceMain) {
+  auto epoch = std::chrono::system_clock::now().time_since_epoch();
+  std::cout << std::fixed << "first frame: at " << std::chrono::duration<double>(epoch).count() << " s since the epoch, "
+            << std::chrono::duration<double>(sinceMain).count() << " s after main\n"
+            << std::defaultfloat << std::flush;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto mainStart = std::chrono::steady_clock::now();
   bh::GameOptions o;
   o.assets = BUBBLEHATCH_DEFAULT_ASSETS;
   std::string error;
@@ -66,6 +79,7 @@ int main(int argc, char** argv) {
   config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
                                      bh::StoreAccess::OneGame);
 
+  bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, logLine);
   bh::Engine engine = bh::makeEngine(std::move(config));
   bh::content::installGame(engine);
   bh::content::keepStoreLinks(engine, std::move(links));
@@ -84,7 +98,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto start = std::chrono::steady_clock::now();
-  int code = bh::runWindowLoop(engine);
+  bool firstShown = false;
+  int code = bh::runWindowLoop(engine, [&] {
+    if (!o.frameStats || firstShown || engine.renderer().backend().layers().presents() == 0) return;
+    firstShown = true;
+    printFirstFrame(std::chrono::steady_clock::now() - mainStart);
+  });
   if (o.frameStats) printFrameStats(engine, std::chrono::steady_clock::now() - start);
   return code;
 }

@@ -11,20 +11,7 @@ RUNS=${1:-10}
 bash tools/deps.sh xvfb
 make --no-print-directory build-release >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=none
+source tools/virtual-display.sh
 
 # Seconds from exec to the first frame of one start, and the game's log in $work/game.err.
 one_start() {

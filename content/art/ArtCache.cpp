@@ -14,8 +14,8 @@ std::optional<Image> ArtCache::find(const std::string& key) {
   if (auto it = images_.find(key); it != images_.end()) return it->second;
   if (!baked_) return std::nullopt;
   std::optional<Image> image = baked_->art(key);
-  if (image) images_.emplace(key, *image);
-  return image;
+  if (!image) return std::nullopt;
+  return images_.emplace(key, *std::move(image)).first->second;
 }
 
 Image ArtCache::keep(const std::string& key, Image image) {

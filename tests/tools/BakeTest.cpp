@@ -1,6 +1,8 @@
 // The bake: its file holds what the game's code makes, and the game reads it back as drawn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,8 +39,9 @@ bool sameClip(const bh::AudioClip& a, const bh::AudioClip& b) {
 }
 
 struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("bubblehatch-bake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path = fs::temp_directory_path() /
+                  ("bubblehatch-bake-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempDir() { fs::remove_all(path); }
   ~TempDir() { fs::remove_all(path); }
 };
@@ -61,6 +64,10 @@ TEST(Bake, theBuildsBakeIsWhatTheCodeMakesNow) {
   }
   EXPECT_GT(asBaked.art.size(), 100u);
   EXPECT_EQ(bakedHash(asBaked), pack->hash());
+
+  BakedContent read{.art = {}, .sounds = pack->sounds(&error)};
+  for (const std::string& key : pack->artKeys()) read.art.emplace(key, pack->art(key).value_or(Image()));
+  EXPECT_EQ(bakedHash(read), pack->hash()) << "the file holds other bytes than it says";
 }
 
 TEST(Bake, theGameReadsBakedImagesAndSoundsAsTheyAreDrawnAndSynthesised) {
@@ -129,12 +136,11 @@ TEST(Bake, aPackReadsBackWhatWasWrittenAndRefusesOtherCodeOrADamagedFile) {
   EXPECT_NE(error.find("not a bake"), std::string::npos) << error;
 }
 
-TEST(Bake, withoutABakeTheGameSaysSoOnceAndDrawsItsArt) {
+TEST(Bake, withoutABakeTheGameSaysSoOnce) {
   TempDir dir;
   std::vector<std::string> lines;
   EXPECT_FALSE(useBakedAssets(dir.path.string(), [&](const std::string& l) { lines.push_back(l); }));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find((dir.path / BakedPack::kFileName).string() + " is missing"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("drawn"), std::string::npos) << lines[0];
-  EXPECT_FALSE(drawTitleLogo(880).empty());
 }

@@ -8,12 +8,11 @@ namespace bh::bake {
 
 namespace {
 
-// Where a player goes first: the title, the map, then a level with a few shots and what
-// they set off (its panels are built with it). Art asked for elsewhere is drawn when it
-// is first needed.
-constexpr const char* kTour[] = {
-    "scene 0", "wait 3", "scene 1", "wait 3",
-    "level 1", "until ready", "shoot -2 6", "until idle", "shoot 2 6", "until idle", "shoot 0 7", "until idle", "wait 2"};
+// Where a player goes first: the title, the map, then a level (its panels are built with
+// it) and a shot with what it sets off. Art asked for elsewhere is drawn when it is first
+// needed.
+constexpr const char* kTour[] = {"scene 0", "frames 1", "scene 1", "frames 1",
+                                 "level 1", "until ready", "shoot -2 6", "until idle"};
 
 }  // namespace
 

@@ -99,13 +99,13 @@ bool BakedPack::write(const std::string& dir, std::string_view stamp, const Bake
   out << "sounds " << content.sounds.size() << "\n";
   for (const auto& clip : content.sounds) out << clip->sampleRate << ' ' << clip->samples.size() << ' ' << clip->name << '\n';
   out << "data\n";
-  for (const auto& [key, image] : content.art)
-    out.write(reinterpret_cast<const char*>(image.pixels()), static_cast<std::streamsize>(pixelBytes(image.width(), image.height())));
-  for (const auto& clip : content.sounds)
-    out.write(reinterpret_cast<const char*>(clip->samples.data()),
-              static_cast<std::streamsize>(sampleBytes(static_cast<int>(clip->samples.size()))));
+  auto bytes = [&out](const void* data, size_t size) {
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  };
+  for (const auto& [key, image] : content.art) bytes(image.pixels(), pixelBytes(image.width(), image.height()));
+  for (const auto& clip : content.sounds) bytes(clip->samples.data(), sampleBytes(static_cast<int>(clip->samples.size())));
   out.close();
-  if (!out) return fail(error, "bake: cannot write " + part.string() + " (is the disk full?)");
+  if (!out) return fail(error, "bake: cannot write " + part.string());
   fs::rename(part, path, ec);
   if (ec) return fail(error, "bake: cannot move " + part.string() + " to " + path.string() + ": " + ec.message());
   return true;

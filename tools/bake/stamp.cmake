@@ -9,4 +9,7 @@ foreach(source IN LISTS sources)
 endforeach()
 string(SHA256 stamp "${all}")
 string(SUBSTRING "${stamp}" 0 32 stamp)
-file(WRITE "${OUT}" "// Made by the build from the art and sound code; do not edit.\n#include \"content/art/BakedAssets.h\"\n\nstd::string_view bh::content::bakedCodeStamp() { return \"${stamp}\"; }\n")
+file(WRITE "${OUT}"
+  "// Made by the build from the art and sound code; do not edit.\n"
+  "#include \"content/art/BakedAssets.h\"\n\n"
+  "std::string_view bh::content::bakedCodeStamp() { return \"${stamp}\"; }\n")

@@ -6,6 +6,7 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
+#include "content/art/BakedAssets.h"
 #include "content/StoreLinks.h"
 #include "platform/app/App.h"
 #include "platform/app/DesktopApplication.h"
@@ -20,6 +21,9 @@
 #ifndef BUBBLEHATCH_DEFAULT_ASSETS
 #define BUBBLEHATCH_DEFAULT_ASSETS "assets"
 #endif
+#ifndef BUBBLEHATCH_BAKED_DIR
+#define BUBBLEHATCH_BAKED_DIR "baked"
+#endif
 
 namespace {
 void logLine(const std::string& line) { std::cerr << line << "\n"; }
@@ -31,9 +35,18 @@ void printFrameStats(bh::Engine& engine, std::chrono::steady_clock::duration ran
   std::cout << "frames: " << frames << " in " << seconds << " s (" << (seconds > 0 ? frames / seconds : 0)
             << " a second), " << layers.presents() << " shown, " << layers.rebuilds() << " layer rebuilds\n";
 }
+
+// The start-up script takes the wall clock at exec and reads this line.
+void printFirstFrame(std::chrono::steady_clock::duration sinceMain) {
+  auto epoch = std::chrono::system_clock::now().time_since_epoch();
+  std::cout << std::fixed << "first frame: at " << std::chrono::duration<double>(epoch).count() << " s since the epoch, "
+            << std::chrono::duration<double>(sinceMain).count() << " s after main\n"
+            << std::defaultfloat << std::flush;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto mainStart = std::chrono::steady_clock::now();
   bh::GameOptions o;
   o.assets = BUBBLEHATCH_DEFAULT_ASSETS;
   std::string error;
@@ -65,6 +78,7 @@ int main(int argc, char** argv) {
   config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
                                      bh::StoreAccess::OneGame);
 
+  bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, logLine);
   bh::Engine engine = bh::makeEngine(std::move(config));
   bh::startGame(engine, std::move(links), o);
 
@@ -76,7 +90,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto start = std::chrono::steady_clock::now();
-  int code = bh::runWindowLoop(engine);
+  bool firstShown = false;
+  int code = bh::runWindowLoop(engine, [&] {
+    if (!o.frameStats || firstShown || engine.renderer().backend().layers().presents() == 0) return;
+    firstShown = true;
+    printFirstFrame(std::chrono::steady_clock::now() - mainStart);
+  });
   if (o.frameStats) printFrameStats(engine, std::chrono::steady_clock::now() - start);
   return code;
 }

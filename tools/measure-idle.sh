@@ -15,21 +15,7 @@ GAME_LEVEL=7
 bash tools/deps.sh xvfb xdotool frozen-bubble
 make --no-print-directory build-release >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# Neither program gets a sound device: SDL finds no driver of that name and both run silent.
-export SDL_AUDIODRIVER=none
+source tools/virtual-display.sh
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # CPU % of one core that process $1 used over $2 seconds while $3 (a command) runs beside it.

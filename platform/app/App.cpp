@@ -200,11 +200,11 @@ bool WindowLoop::tick() {
   return true;
 }
 
-int runWindowLoop(Engine& engine) {
+int runWindowLoop(Engine& engine, const std::function<void()>& afterTick) {
   WindowLoop loop(engine);
   if (!loop.hasWindow()) return 1;
-  while (loop.tick()) {
-  }
+  while (loop.tick())
+    if (afterTick) afterTick();
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,8 @@ class WindowLoop {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Runs the window loop until quit; the process exit code.
-int runWindowLoop(Engine& engine);
+/// Runs the window loop until quit, calling afterTick after each tick; the process exit code.
+int runWindowLoop(Engine& engine, const std::function<void()>& afterTick = {});
 /// Steps frames (at least one) at exactly 1/60 s and writes the last as PNG; the
 /// engine must render into an offscreen (or window) back end.
 bool renderOffscreenFrames(Engine& engine, int frames, const std::string& pngPath, std::string* error);

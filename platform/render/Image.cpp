@@ -72,6 +72,13 @@ Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       data_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
+Image::Image(int width, int height, std::vector<uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return;
+  width_ = width;
+  height_ = height;
+  data_ = std::move(rgba);
+}
+
 Color Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];

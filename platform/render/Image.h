@@ -47,6 +47,9 @@ class Image {
   Image() = default;
   /// A transparent image of width × height pixels.
   Image(int width, int height);
+  /// An image of width × height pixels over rgba (width × height × 4 bytes, as pixels()
+  /// gives them); an empty image when the size does not match.
+  Image(int width, int height, std::vector<uint8_t> rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,0 +1,36 @@
+#include "content/art/ArtCache.h"
+
+#include "content/art/BakedAssets.h"
+
+namespace bh::content {
+
+ArtCache& ArtCache::game() {
+  static ArtCache cache;
+  return cache;
+}
+
+std::optional<Image> ArtCache::find(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (auto it = images_.find(key); it != images_.end()) return it->second;
+  if (!baked_) return std::nullopt;
+  std::optional<Image> image = baked_->art(key);
+  if (!image) return std::nullopt;
+  return images_.emplace(key, *std::move(image)).first->second;
+}
+
+Image ArtCache::keep(const std::string& key, Image image) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return images_.emplace(key, std::move(image)).first->second;
+}
+
+std::map<std::string, Image> ArtCache::kept() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return images_;
+}
+
+void ArtCache::useBaked(std::shared_ptr<BakedPack> pack) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  baked_ = std::move(pack);
+}
+
+}  // namespace bh::content

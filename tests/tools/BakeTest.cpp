@@ -1,0 +1,146 @@
+// The bake: its file holds what the game's code makes, and the game reads it back as drawn.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/art/ArtCache.h"
+#include "content/art/BallArt.h"
+#include "content/art/TitleArt.h"
+#include "content/sound/SoundBank.h"
+#include "helpers/SimRun.h"
+#include "tools/bake/Bake.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bh::Image;
+using namespace bh::content;
+
+std::unique_ptr<BakedPack> buildsBake() {
+  std::string error;
+  std::unique_ptr<BakedPack> pack = BakedPack::open(BUBBLEHATCH_TEST_BAKED, bakedCodeStamp(), &error);
+  EXPECT_NE(pack, nullptr) << error << " (the build bakes it)";
+  return pack;
+}
+
+bool samePixels(const Image& a, const Image& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.pixels(), a.pixels() + a.width() * a.height() * 4, b.pixels());
+}
+
+bool sameClip(const bh::AudioClip& a, const bh::AudioClip& b) {
+  return a.name == b.name && a.sampleRate == b.sampleRate && a.samples == b.samples;
+}
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() /
+                  ("bubblehatch-bake-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDir() { fs::remove_all(path); }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+}  // namespace
+
+// A bake left over from other code fails here, and so does one the code would not make again.
+TEST(Bake, theBuildsBakeIsWhatTheCodeMakesNow) {
+  std::unique_ptr<BakedPack> pack = buildsBake();
+  ASSERT_NE(pack, nullptr);
+  BakedContent fresh;
+  std::string error;
+  ASSERT_TRUE(bh::bake::bakeGame(testsim::gameAssets(), &fresh, &error)) << error;
+  // Other tests of this process draw more art than the bake's tour asks for.
+  BakedContent asBaked{.art = {}, .sounds = fresh.sounds};
+  for (const std::string& key : pack->artKeys()) {
+    auto it = fresh.art.find(key);
+    ASSERT_NE(it, fresh.art.end()) << key << " is baked but no longer drawn";
+    asBaked.art.emplace(key, it->second);
+  }
+  EXPECT_GT(asBaked.art.size(), 100u);
+  EXPECT_EQ(bakedHash(asBaked), pack->hash());
+
+  BakedContent read{.art = {}, .sounds = pack->sounds(&error)};
+  for (const std::string& key : pack->artKeys()) read.art.emplace(key, pack->art(key).value_or(Image()));
+  EXPECT_EQ(bakedHash(read), pack->hash()) << "the file holds other bytes than it says";
+}
+
+TEST(Bake, theGameReadsBakedImagesAndSoundsAsTheyAreDrawnAndSynthesised) {
+  std::shared_ptr<BakedPack> pack = buildsBake();
+  ASSERT_NE(pack, nullptr);
+  // A cache of its own, so the game's keeps drawing for the other tests.
+  ArtCache baked;
+  baked.useBaked(pack);
+  const struct {
+    std::string key;
+    std::function<Image()> draw;
+  } cases[] = {{"titleLogo880", [] { return drawTitleLogo(880); }},
+               {"colour0@128", [] { return drawColourBall(0, 128); }},
+               {"dragon@128", [] { return drawDragonBall(128); }}};
+  for (const auto& c : cases) {
+    std::optional<Image> image = baked.find(c.key);
+    ASSERT_TRUE(image) << c.key << " is not baked";
+    EXPECT_TRUE(samePixels(*image, c.draw())) << c.key;
+  }
+  EXPECT_FALSE(baked.find("no such art"));
+
+  std::string error;
+  std::vector<bh::SoundBank::Clip> clips = pack->sounds(&error), synthesised = bankClips(bh::soundBank());
+  ASSERT_EQ(clips.size(), synthesised.size()) << error;
+  for (size_t i = 0; i < clips.size(); ++i) EXPECT_TRUE(sameClip(*clips[i], *synthesised[i])) << synthesised[i]->name;
+  EXPECT_TRUE(bh::bankOf(clips));
+  clips.pop_back();
+  EXPECT_FALSE(bh::bankOf(clips));
+}
+
+TEST(Bake, aPackReadsBackWhatWasWrittenAndRefusesOtherCodeOrADamagedFile) {
+  TempDir dir;
+  Image ball(3, 2);
+  ball.clear(bh::hexColor(0x3366ff));
+  auto clip = std::make_shared<bh::AudioClip>();
+  clip->name = "a clip";
+  clip->sampleRate = 22050;
+  clip->samples = {1, -2, 32767, -32767};
+  BakedContent content{.art = {{"ball key", ball}, {"empty", Image()}}, .sounds = {clip}};
+  std::string error;
+  ASSERT_TRUE(BakedPack::write(dir.path.string(), "stamp1", content, &error)) << error;
+
+  std::unique_ptr<BakedPack> pack = BakedPack::open(dir.path.string(), "stamp1", &error);
+  ASSERT_NE(pack, nullptr) << error;
+  EXPECT_EQ(pack->hash(), bakedHash(content));
+  EXPECT_EQ(pack->artKeys(), (std::vector<std::string>{"ball key", "empty"}));
+  ASSERT_TRUE(pack->art("ball key"));
+  EXPECT_TRUE(samePixels(*pack->art("ball key"), ball));
+  EXPECT_TRUE(pack->art("empty")->empty());
+  std::vector<bh::SoundBank::Clip> clips = pack->sounds(&error);
+  ASSERT_EQ(clips.size(), 1u);
+  EXPECT_TRUE(sameClip(*clips[0], *clip));
+
+  content.art.erase("empty");
+  EXPECT_NE(bakedHash(content), pack->hash());
+  EXPECT_EQ(BakedPack::open(dir.path.string(), "stamp2", &error), nullptr);
+  EXPECT_NE(error.find("baked from other art and sound code"), std::string::npos) << error;
+
+  fs::path file = dir.path / BakedPack::kFileName;
+  fs::resize_file(file, fs::file_size(file) - 1);
+  EXPECT_EQ(BakedPack::open(dir.path.string(), "stamp1", &error), nullptr);
+  EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+
+  std::ofstream(file) << "a file of some other kind\n";
+  EXPECT_EQ(BakedPack::open(dir.path.string(), "stamp1", &error), nullptr);
+  EXPECT_NE(error.find("not a bake"), std::string::npos) << error;
+}
+
+TEST(Bake, withoutABakeTheGameSaysSoOnce) {
+  TempDir dir;
+  std::vector<std::string> lines;
+  EXPECT_FALSE(useBakedAssets(dir.path.string(), [&](const std::string& l) { lines.push_back(l); }));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find((dir.path / BakedPack::kFileName).string() + " is missing"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("drawn"), std::string::npos) << lines[0];
+}

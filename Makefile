@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play test levels-check deps build-release build-debug bench clean
+.PHONY: play edit test levels-check deps build-release build-debug bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -18,6 +18,11 @@ build-debug: deps
 
 play: build-release
 	./build/release/bubblehatch $(ARGS)
+
+# The level editor on Levels/N.txt: make edit N=12
+edit: build-release
+	@test -n "$(N)" || { echo "make edit N=<level number>"; exit 2; }
+	./build/release/bubblehatch --edit $(N) $(ARGS)
 
 test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug

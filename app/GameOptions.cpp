@@ -10,6 +10,7 @@ namespace bh {
 
 namespace {
 constexpr int64_t kMaxInt = std::numeric_limits<int32_t>::max();
+constexpr int64_t kLastLevelFile = 150;
 }  // namespace
 
 bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::string* error) {
@@ -21,6 +22,8 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
       return true;
     }
     if (a == "--level") line.integer(1, kMaxInt, &out->level);
+    // The game plays the level files up to the last one; later levels repeat them.
+    else if (a == "--edit") line.integer(1, kLastLevelFile, &out->edit);
     else if (a == "--frames") line.integer(1, kMaxInt, &out->frames);
     else if (a == "--width") line.integer(90, 1000000, &out->window.width);
     else if (a == "--height") line.integer(160, 1000000, &out->window.height);
@@ -32,6 +35,7 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
     else line.unknown();
   }
   *error = line.error();
+  if (error->empty() && out->edit > 0 && out->level > 0) *error = "--edit and --level cannot go together";
   return error->empty();
 }
 

@@ -5,16 +5,20 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "content/EditorScene.h"
 #include "content/GameContent.h"
 #include "content/StoreLinks.h"
+#include "editor/LevelCheck.h"
 #include "level/GameController.h"
 #include "platform/app/App.h"
+#include "platform/app/ChildProcess.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StorePath.h"
 
@@ -63,13 +67,21 @@ int main(int argc, char** argv) {
   std::optional<bh::content::StoreLinkSettings> links =
       bh::content::loadStoreLinkSettings(bh::Resources(o.assets).filePath(bh::content::kStoreLinksFile), logLine);
   config.application = std::make_unique<bh::DesktopApplication>(links ? links->packageIdentifier : "", logLine);
-  config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
-                                     bh::StoreAccess::OneGame);
+  // Trying a level in the editor wins stars and coins that the player never earned: they
+  // stay in memory.
+  if (o.edit > 0)
+    config.store = std::make_unique<bh::MemoryStore>();
+  else
+    config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
+                                       bh::StoreAccess::OneGame);
 
   bh::Engine engine = bh::makeEngine(std::move(config));
   bh::content::installGame(engine);
   bh::content::keepStoreLinks(engine, std::move(links));
-  if (o.level > 0) {
+  if (o.edit > 0) {
+    bh::content::installEditor(engine, {o.edit, bh::programBeside(bh::LevelCheck::kProgram)});
+    engine.loadSceneNow(bh::content::kEditorScene);
+  } else if (o.level > 0) {
     bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, o.level);
     engine.loadSceneNow(2);
   } else {

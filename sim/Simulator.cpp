@@ -13,6 +13,7 @@
 #include "board/Box.h"
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
+#include "content/EditorScene.h"
 #include "content/GameContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
@@ -26,6 +27,7 @@
 #include "map/MenuManager.h"
 #include "platform/ads/PrimaryAdSdk.h"
 #include "platform/app/App.h"
+#include "platform/app/ChildProcess.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/app/RecordingApplication.h"
@@ -42,6 +44,8 @@
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
+#include "editor/LevelCheck.h"
+#include "sim/EditorDump.h"
 #include "sim/Json.h"
 #include "sim/MapDump.h"
 #include "sim/PanelDump.h"
@@ -210,7 +214,8 @@ int ballsInCells(const MatrixCore* board) {
 
 }  // namespace
 
-Simulator::Simulator(SimOptions options) {
+Simulator::Simulator(SimOptions options)
+    : checker_(options.checker.empty() ? programBeside(LevelCheck::kProgram) : options.checker) {
   EngineConfig config;
   config.assetRoot = options.assets;
   config.seed = options.seed;
@@ -275,6 +280,26 @@ bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   }
   *error = "until idle: still busy after " + std::to_string(timeoutSeconds) + " s";
   return false;
+}
+
+// The editor's check runs in another process: frames go by, as on screen, until it ends.
+bool Simulator::untilChecked(double timeoutSeconds, std::string* error) {
+  int limit = static_cast<int>(timeoutSeconds / kFrame);
+  for (int i = 0; i <= limit; ++i) {
+    if (!editorChecking(*engine_)) return true;
+    step(1);
+  }
+  *error = "until checked: the check was still running after " + std::to_string(timeoutSeconds) + " s";
+  return false;
+}
+
+bool Simulator::edit(const std::vector<std::string>& args, std::string* error) {
+  std::optional<int64_t> n;
+  if (args.size() == 1) n = readInteger(args[0], 1, std::numeric_limits<int32_t>::max());
+  if (!n) return refuse(error, "edit: expects a level number from 1 to 2147483647");
+  content::installEditor(*engine_, {static_cast<int32_t>(*n), checker_});
+  engine_->loadSceneNow(content::kEditorScene);
+  return true;
 }
 
 bool Simulator::toScreen(float x, float y, Vec2* screen, std::string* error) const {
@@ -418,9 +443,11 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "until") {
     std::optional<double> timeout = 120;
     if (args.size() == 2) timeout = readSeconds(args[1]);
-    if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle") || !timeout)
-      return refuse(error, "until: expects 'ready' or 'idle', then at most a timeout in seconds " +
+    if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle" && args[0] != "checked") ||
+        !timeout)
+      return refuse(error, "until: expects 'ready', 'idle' or 'checked', then at most a timeout in seconds " +
                                secondsRange());
+    if (args[0] == "checked") return untilChecked(*timeout, error);
     return args[0] == "ready" ? untilReady(*timeout, error) : untilIdle(*timeout, error);
   }
   if (verb == "press" || verb == "move" || verb == "release" || verb == "shoot")
@@ -428,6 +455,12 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "tap") {
     if (!need(1)) return false;
     return tap(args[0], error);
+  }
+  if (verb == "edit") return edit(args, error);
+  if (verb == "paint") {
+    if (!paintCommand(*engine_, args, error)) return false;
+    step(1);
+    return true;
   }
   if (verb == "scroll") {
     if (!need(1)) return false;
@@ -530,6 +563,7 @@ std::string Simulator::dump() {
   writeGrid(j, board);
   writeRoundAndRipple(j, board);
   writeMap(j, *engine_);
+  writeEditor(j, *engine_);
   j.key("panels").beginArray();
   writeLevelPanels(j, *engine_);
   writeMapPanels(j, *engine_);

@@ -96,8 +96,9 @@ void buildCamera(Engine& e) {
   cam->background = {0.07f, 0.06f, 0.13f, 1};
 }
 
-GameObject* worldPicture(Engine& e, const char* name, const Sprite& sprite, Vec3 at, const char* layer) {
-  GameObject* o = e.createObject(name);
+GameObject* worldPicture(Engine& e, const char* name, const Sprite& sprite, Vec3 at, const char* layer,
+                         GameObject* parent = nullptr) {
+  GameObject* o = e.createObject(name, parent);
   o->transform.localPosition = at;
   auto* r = o->addComponent<SpriteRenderer>();
   r->sprite = sprite;
@@ -105,8 +106,8 @@ GameObject* worldPicture(Engine& e, const char* name, const Sprite& sprite, Vec3
   return o;
 }
 
-// The level's scenery, walls and bottom border, as the level shows them; the editor's
-// board sits among them where the level's board will.
+// The level's scenery and walls, as the level shows them; the editor's board sits among
+// them where the level's board will.
 void buildScenery(Engine& e, int32_t level) {
   if (StaticSpriteGame* registry = registryOf(e); registry && !registry->bgListSp.empty()) {
     const Sprite& bg = registry->bgListSp[static_cast<size_t>(level) % registry->bgListSp.size()];
@@ -118,9 +119,14 @@ void buildScenery(Engine& e, int32_t level) {
   float half = layout::kWallThickness * 0.5f;
   worldPicture(e, "WallLeft", strip, {layout::kWallInnerLeft - half, 0, 0}, "Default");
   worldPicture(e, "WallRight", strip, {layout::kWallInnerRight + half, 0, 0}, "Default");
+}
+
+// A child of the board: the editor keeps it where the border stands for the board's seat.
+GameObject* buildBorderLine(Engine& e, GameObject* board) {
   float width = layout::kWallInnerRight - layout::kWallInnerLeft;
   Sprite line = worldSprite(e, drawBorderLine(1024, 8), {width, kBorderLineHeight});
-  worldPicture(e, "BottomBorderLine", line, {layout::kCameraPosition.x, layout::kBottomBorderTop, 0}, "Effect");
+  return worldPicture(e, "BottomBorderLine", line,
+                      {layout::kCameraPosition.x, layout::kBottomBorderTop - layout::kBoardStart.y, 0}, "Effect", board);
 }
 
 UiText* plainText(Engine& e, const char* name, GameObject* parent, Vec2 offset, float size, Color colour) {
@@ -216,6 +222,7 @@ void buildEditorScene(Engine& e, const std::shared_ptr<EditSession>& session, co
   editor->session = session;
   editor->board = boardObject;
   editor->container = container;
+  editor->borderLine = buildBorderLine(e, boardObject);
   editor->codeSprites = codeSprites(e);
   editor->boundTop = layout::kBoardStart.y;
   editor->bottomBorderTop = layout::kBottomBorderTop;

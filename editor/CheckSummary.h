@@ -26,8 +26,8 @@ class CheckSummary {
   int32_t medianStars() const;
   /// The middle of the shots each game took; a loss counts as all its shots.
   int32_t medianShots() const;
-  /// The limit that leaves the margin over the median.
-  int32_t suggestedLimit() const { return medianShots() + kShotMargin; }
+  /// The limit that leaves the margin over the median; 0 before any game.
+  int32_t suggestedLimit() const { return games_.empty() ? 0 : medianShots() + kShotMargin; }
   /// Why the level could not be played, from the first game that says; empty otherwise.
   const std::string& failure() const { return failure_; }
 

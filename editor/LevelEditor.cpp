@@ -122,7 +122,9 @@ void LevelEditor::seatBoard() {
   int32_t most = std::max(0, session->draft.placedRows() - scrollStep);
   session->scrollRows = std::clamp(session->scrollRows, 0, most);
   float x = session->draft.mode == GAME_ROUND ? roundBoardX : 0;
-  board->transform.localPosition = {x, restingY() + spacing.ySizeBox * static_cast<float>(session->scrollRows), 0};
+  float seat = restingY();
+  board->transform.localPosition = {x, seat + spacing.ySizeBox * static_cast<float>(session->scrollRows), 0};
+  if (borderLine) borderLine->transform.localPosition.y = bottomBorderTop - seat;
 }
 
 float LevelEditor::boardY() const { return board ? board->transform.localPosition.y : 0; }

@@ -30,6 +30,9 @@ class LevelEditor : public Component {
   /// The board as the level places it: the board object and its container.
   Ref<GameObject> board;
   Ref<GameObject> container;
+  /// The line where the bottom border catches balls: it moves with the board, so it
+  /// stays where it stands for the board at its seat.
+  Ref<GameObject> borderLine;
   /// What a cell of each code shows, index 0 to 9 (0: an empty cell's mark).
   std::vector<Sprite> codeSprites;
   std::string sortingLayer = "Ball";

@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "ads/AdmobManager.h"
 #include "board/Ball.h"
@@ -282,15 +284,19 @@ bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   return false;
 }
 
-// The editor's check runs in another process: frames go by, as on screen, until it ends.
+// The editor's check runs in another process at its own pace: frames go by, a few
+// milliseconds of the wall clock apart, until it ends or the timeout (wall seconds) passes.
 bool Simulator::untilChecked(double timeoutSeconds, std::string* error) {
-  int limit = static_cast<int>(timeoutSeconds / kFrame);
-  for (int i = 0; i <= limit; ++i) {
-    if (!editorChecking(*engine_)) return true;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (editorChecking(*engine_)) {
+    if (std::chrono::steady_clock::now() > end) {
+      *error = "until checked: the check was still running after " + std::to_string(timeoutSeconds) + " s";
+      return false;
+    }
     step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  *error = "until checked: the check was still running after " + std::to_string(timeoutSeconds) + " s";
-  return false;
+  return true;
 }
 
 bool Simulator::edit(const std::vector<std::string>& args, std::string* error) {

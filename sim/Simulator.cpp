@@ -449,11 +449,14 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "until") {
     std::optional<double> timeout = 120;
     if (args.size() == 2) timeout = readSeconds(args[1]);
-    if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle" && args[0] != "checked") ||
-        !timeout)
-      return refuse(error, "until: expects 'ready', 'idle' or 'checked', then at most a timeout in seconds " +
+    if (!args.empty() && args[0] == "checked") {
+      if (args.size() > 2 || !timeout)
+        return refuse(error, "until checked: expects at most a timeout in wall seconds " + secondsRange());
+      return untilChecked(*timeout, error);
+    }
+    if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle") || !timeout)
+      return refuse(error, "until: expects 'ready' or 'idle', then at most a timeout in seconds " +
                                secondsRange());
-    if (args[0] == "checked") return untilChecked(*timeout, error);
     return args[0] == "ready" ? untilReady(*timeout, error) : untilIdle(*timeout, error);
   }
   if (verb == "press" || verb == "move" || verb == "release" || verb == "shoot")

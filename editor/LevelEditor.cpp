@@ -30,6 +30,20 @@ void setText(const Ref<UiText>& text, const std::string& value) {
 
 std::string percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
 
+// Appended piece by piece: GCC 12 at -O2 warns, wrongly, on a long chain of additions.
+std::string resultText(const CheckSummary& s) {
+  if (!s.failure().empty()) return "Not playable: " + s.failure();
+  std::string line = "Won " + std::to_string(s.wins()) + " of " + std::to_string(s.games());
+  line += " (" + percent(s.winRate()) + "), stars";
+  for (int32_t n : s.stars()) {
+    line += ' ';
+    line += std::to_string(n);
+  }
+  line += "\nmedian " + std::to_string(s.medianShots()) + " shots, suggested limit ";
+  line += std::to_string(s.suggestedLimit());
+  return line;
+}
+
 }  // namespace
 
 void LevelEditor::start() {
@@ -244,17 +258,7 @@ void LevelEditor::showCheck() {
       setText(txtCheck, "Checking: " + std::to_string(s.games()) + " of " + std::to_string(LevelCheck::kSeeds) +
                             " games played");
       break;
-    case LevelCheck::State::Done: {
-      std::string stars;
-      for (int32_t n : s.stars()) stars += (stars.empty() ? "" : " ") + std::to_string(n);
-      std::string line = "Won " + std::to_string(s.wins()) + " of " + std::to_string(s.games()) + " (" +
-                         percent(s.winRate()) + "), stars " + stars + "\nmedian " +
-                         std::to_string(s.medianShots()) + " shots, suggested limit " +
-                         std::to_string(s.suggestedLimit());
-      if (!s.failure().empty()) line = "Not playable: " + s.failure();
-      setText(txtCheck, line);
-      break;
-    }
+    case LevelCheck::State::Done: setText(txtCheck, resultText(s)); break;
     case LevelCheck::State::Failed: setText(txtCheck, check.message()); break;
   }
 }

@@ -144,6 +144,17 @@ TEST_F(LevelEditorTest, refusesToSaveWhatTheLoaderWouldNotBuildAndLeavesTheFileA
   EXPECT_FALSE(fs::exists(levelFile(4)));
 }
 
+TEST_F(LevelEditorTest, aMalformedFileOpensWithWhatItReadAndSaysWhere) {
+  writeLevel(9, "MODE 1\nLIMIT 12\n1 7\n1 x\n");
+  testsim::Run r = run("edit 9\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const testjson::Value& editor = r.last()["editor"];
+  EXPECT_EQ(editor["message"].s, "Levels/9.txt line 4: cell 2 does not begin with a digit; its grid was not read");
+  EXPECT_EQ(editor["gameMode"].i(), 1);
+  EXPECT_EQ(editor["limit"].i(), 12);
+  EXPECT_TRUE(cellsOf(r.last()).empty());
+}
+
 TEST_F(LevelEditorTest, undoAndRedoTakeBackAPaintAndAWholeDrag) {
   bh::sim::Simulator sim(options());
   testsim::Run painted = testsim::run(sim, "edit 5\npaint 0 0 1\ndump\ntap tapUndo\ndump\ntap tapRedo\ndump\n");

@@ -20,8 +20,9 @@ play: build-release
 	./build/release/bubblehatch $(ARGS)
 
 # The level editor on Levels/N.txt: make edit N=12
-edit: build-release
-	@test -n "$(N)" || { echo "make edit N=<level number>"; exit 2; }
+edit:
+	@test -n "$(N)" || { echo "usage: make edit N=<level number>"; exit 2; }
+	@$(MAKE) --no-print-directory build-release
 	./build/release/bubblehatch --edit $(N) $(ARGS)
 
 test: build-debug

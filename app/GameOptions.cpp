@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/EditorScene.h"
 #include "content/UiParts.h"
 #include "platform/app/CommandLine.h"
 #include "platform/render/Camera.h"
@@ -10,7 +11,6 @@ namespace bh {
 
 namespace {
 constexpr int64_t kMaxInt = std::numeric_limits<int32_t>::max();
-constexpr int64_t kLastLevelFile = 150;
 }  // namespace
 
 bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::string* error) {
@@ -22,8 +22,7 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
       return true;
     }
     if (a == "--level") line.integer(1, kMaxInt, &out->level);
-    // The game plays the level files up to the last one; later levels repeat them.
-    else if (a == "--edit") line.integer(1, kLastLevelFile, &out->edit);
+    else if (a == "--edit") line.integer(1, content::kLastEditableLevel, &out->edit);
     else if (a == "--frames") line.integer(1, kMaxInt, &out->frames);
     else if (a == "--width") line.integer(90, 1000000, &out->window.width);
     else if (a == "--height") line.integer(160, 1000000, &out->window.height);

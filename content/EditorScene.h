@@ -12,6 +12,10 @@ namespace bh::content {
 /// a try of the level comes back to it wherever the level would go to the map.
 inline constexpr int kEditorScene = 3;
 
+/// The last level the editor opens: the game plays the level files up to this one, and
+/// the levels after it repeat them.
+inline constexpr int32_t kLastEditableLevel = 150;
+
 struct EditorSettings {
   /// The level file edited: Levels/<level>.txt under the engine's asset root.
   int32_t level = 1;

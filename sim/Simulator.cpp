@@ -19,6 +19,7 @@
 #include "content/GameContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
+#include "editor/LevelCheck.h"
 #include "level/Compliment.h"
 #include "level/Dragon.h"
 #include "level/DragonUIBaby.h"
@@ -46,7 +47,6 @@
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
-#include "editor/LevelCheck.h"
 #include "sim/EditorDump.h"
 #include "sim/Json.h"
 #include "sim/MapDump.h"
@@ -301,8 +301,9 @@ bool Simulator::untilChecked(double timeoutSeconds, std::string* error) {
 
 bool Simulator::edit(const std::vector<std::string>& args, std::string* error) {
   std::optional<int64_t> n;
-  if (args.size() == 1) n = readInteger(args[0], 1, std::numeric_limits<int32_t>::max());
-  if (!n) return refuse(error, "edit: expects a level number from 1 to 2147483647");
+  if (args.size() == 1) n = readInteger(args[0], 1, content::kLastEditableLevel);
+  if (!n)
+    return refuse(error, "edit: expects a level number from 1 to " + std::to_string(content::kLastEditableLevel));
   content::installEditor(*engine_, {static_cast<int32_t>(*n), checker_});
   engine_->loadSceneNow(content::kEditorScene);
   return true;

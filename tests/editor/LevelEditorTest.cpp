@@ -155,6 +155,20 @@ TEST_F(LevelEditorTest, aMalformedFileOpensWithWhatItReadAndSaysWhere) {
   EXPECT_TRUE(cellsOf(r.last()).empty());
 }
 
+TEST_F(LevelEditorTest, editAndPaintRefuseWhatIsNoLevelOrNoCell) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"edit 151\n", "line 1: edit: expects a level number from 1 to 150"},
+      {"paint 0 0 1\n", "line 1: paint: the level editor is not open"},
+      {"edit 2\npaint 60 0 1\n", "line 2: paint: expects ROW COL CODE"},
+      {"edit 2\npaint 0 0 10\n", "line 2: paint: expects ROW COL CODE"},
+  };
+  for (const auto& [script, message] : cases) {
+    testsim::Run r = run(script);
+    EXPECT_FALSE(r.ok) << script;
+    EXPECT_NE(r.errors.find(message), std::string::npos) << script << " gave: " << r.errors;
+  }
+}
+
 TEST_F(LevelEditorTest, undoAndRedoTakeBackAPaintAndAWholeDrag) {
   bh::sim::Simulator sim(options());
   testsim::Run painted = testsim::run(sim, "edit 5\npaint 0 0 1\ndump\ntap tapUndo\ndump\ntap tapRedo\ndump\n");

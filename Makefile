@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play test levels-check deps build-release build-debug bench web web-serve clean
+.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve clean
 
 deps:
 	@bash tools/deps.sh
@@ -18,6 +18,12 @@ build-debug: deps
 
 play: build-release
 	./build/release/bubblehatch $(ARGS)
+
+# The level editor on Levels/N.txt: make edit N=12
+edit:
+	@test -n "$(N)" || { echo "usage: make edit N=<level number>"; exit 2; }
+	@$(MAKE) --no-print-directory build-release
+	./build/release/bubblehatch --edit $(N) $(ARGS)
 
 test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug

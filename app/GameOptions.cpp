@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/EditorScene.h"
 #include "content/UiParts.h"
 #include "platform/app/CommandLine.h"
 #include "platform/render/Camera.h"
@@ -21,6 +22,7 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
       return true;
     }
     if (a == "--level") line.integer(1, kMaxInt, &out->level);
+    else if (a == "--edit") line.integer(1, content::kLastEditableLevel, &out->edit);
     else if (a == "--frames") line.integer(1, kMaxInt, &out->frames);
     else if (a == "--width") line.integer(90, 1000000, &out->window.width);
     else if (a == "--height") line.integer(160, 1000000, &out->window.height);
@@ -32,6 +34,7 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
     else line.unknown();
   }
   *error = line.error();
+  if (error->empty() && out->edit > 0 && out->level > 0) *error = "--edit and --level cannot go together";
   return error->empty();
 }
 

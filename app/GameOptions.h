@@ -14,6 +14,8 @@ namespace bh {
 struct GameOptions {
   /// 0: the game opens at its title; else the level it jumps straight into.
   int level = 0;
+  /// 0: play; else the level whose file opens in the level editor.
+  int edit = 0;
   std::string assets;
   /// Empty: the default progress file.
   std::string store;
@@ -41,7 +43,7 @@ std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& options, std::
 Vec2 gameScreenSize(const GameOptions& options);
 
 inline constexpr const char* kGameUsage =
-    "usage: bubblehatch [--level N] [--assets DIR] [--store PATH] [--seed N]\n"
+    "usage: bubblehatch [--level N | --edit N] [--assets DIR] [--store PATH] [--seed N]\n"
     "                  [--width W --height H] [--screenshot FILE.png [--frames N]]\n"
     "                  [--frame-stats]\n";
 

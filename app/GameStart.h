@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/GameOptions.h"
+#include "content/EditorScene.h"
 #include "content/StoreLinks.h"
 
 namespace bh {
@@ -11,5 +12,8 @@ class Engine;
 /// Installs the game's scenes and store links in engine and opens the first scene: the
 /// level the options ask for, else the title.
 void startGame(Engine& engine, std::optional<content::StoreLinkSettings> links, const GameOptions& options);
+/// Installs the game as startGame does and opens the level editor on its settings.
+void startEditor(Engine& engine, std::optional<content::StoreLinkSettings> links,
+                 const content::EditorSettings& editor);
 
 }  // namespace bh

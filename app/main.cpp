@@ -6,15 +6,19 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
+#include "content/EditorScene.h"
 #include "content/art/BakedAssets.h"
 #include "content/StoreLinks.h"
+#include "editor/LevelCheck.h"
 #include "platform/app/App.h"
+#include "platform/app/ChildProcess.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StorePath.h"
 
@@ -75,12 +79,20 @@ int main(int argc, char** argv) {
   std::optional<bh::content::StoreLinkSettings> links =
       bh::content::loadStoreLinkSettings(bh::Resources(o.assets).filePath(bh::content::kStoreLinksFile), logLine);
   config.application = std::make_unique<bh::DesktopApplication>(links ? links->packageIdentifier : "", logLine);
-  config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
-                                     bh::StoreAccess::OneGame);
+  // Trying a level in the editor wins stars and coins that the player never earned: they
+  // stay in memory.
+  if (o.edit > 0)
+    config.store = std::make_unique<bh::MemoryStore>();
+  else
+    config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
+                                       bh::StoreAccess::OneGame);
 
   bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, logLine);
   bh::Engine engine = bh::makeEngine(std::move(config));
-  bh::startGame(engine, std::move(links), o);
+  if (o.edit > 0)
+    bh::startEditor(engine, std::move(links), {o.edit, bh::programBeside(bh::LevelCheck::kProgram)});
+  else
+    bh::startGame(engine, std::move(links), o);
 
   if (offscreen) {
     if (!bh::renderOffscreenFrames(engine, o.frames, o.screenshot, &error)) {

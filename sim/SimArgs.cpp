@@ -18,6 +18,7 @@ bool parseSimArgs(std::vector<std::string> args, SimArgs* out, std::string* erro
     if (a == "--assets") line.text(&out->options.assets);
     else if (a == "--store") line.text(&out->options.store);
     else if (a == "--screenshot") line.text(&out->screenshot);
+    else if (a == "--checker") line.text(&out->options.checker);
     else if (a == "--width") line.integer(90, 1000000, &out->options.width);
     else if (a == "--height") line.integer(160, 1000000, &out->options.height);
     else if (a == "--seed") line.integer(0, std::numeric_limits<uint32_t>::max(), &out->options.seed);

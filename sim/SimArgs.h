@@ -21,8 +21,9 @@ bool parseSimArgs(std::vector<std::string> args, SimArgs* out, std::string* erro
 
 inline constexpr const char* kSimUsage =
     "usage: bubblehatch-sim [--assets DIR] [--seed N] [--store PATH|:memory:]\n"
-    "                      [--width W --height H] [--screenshot FILE.png] [SCRIPT]\n"
-    "commands: level N, scene N, frames N, wait S, until ready|idle [S], press X Y, move X Y,\n"
-    "          release, shoot X Y, tap NAME, store KEY VALUE, dump\n";
+    "                      [--width W --height H] [--screenshot FILE.png] [--checker PATH] [SCRIPT]\n"
+    "commands: level N, scene N, frames N, wait S, until ready|idle|checked [S], press X Y,\n"
+    "          move X Y, release, shoot X Y, tap NAME, store KEY VALUE, edit N,\n"
+    "          paint ROW COL CODE, dump\n";
 
 }  // namespace bh::sim

@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -7,15 +8,18 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "ads/AdmobManager.h"
 #include "board/Ball.h"
 #include "board/Box.h"
 #include "board/LockLevelRounded.h"
 #include "board/MatrixCore.h"
+#include "content/EditorScene.h"
 #include "content/GameContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
+#include "editor/LevelCheck.h"
 #include "level/Compliment.h"
 #include "level/Dragon.h"
 #include "level/DragonUIBaby.h"
@@ -26,6 +30,7 @@
 #include "map/MenuManager.h"
 #include "platform/ads/PrimaryAdSdk.h"
 #include "platform/app/App.h"
+#include "platform/app/ChildProcess.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/app/RecordingApplication.h"
@@ -42,6 +47,7 @@
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
+#include "sim/EditorDump.h"
 #include "sim/Json.h"
 #include "sim/MapDump.h"
 #include "sim/PanelDump.h"
@@ -211,7 +217,8 @@ int ballsInCells(const MatrixCore* board) {
 
 }  // namespace
 
-Simulator::Simulator(SimOptions options) {
+Simulator::Simulator(SimOptions options)
+    : checker_(options.checker.empty() ? programBeside(LevelCheck::kProgram) : options.checker) {
   EngineConfig config;
   config.assetRoot = options.assets;
   config.seed = options.seed;
@@ -276,6 +283,31 @@ bool Simulator::untilIdle(double timeoutSeconds, std::string* error) {
   }
   *error = "until idle: still busy after " + std::to_string(timeoutSeconds) + " s";
   return false;
+}
+
+// The editor's check runs in another process at its own pace: frames go by, a few
+// milliseconds of the wall clock apart, until it ends or the timeout (wall seconds) passes.
+bool Simulator::untilChecked(double timeoutSeconds, std::string* error) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (editorChecking(*engine_)) {
+    if (std::chrono::steady_clock::now() > end) {
+      *error = "until checked: the check was still running after " + std::to_string(timeoutSeconds) + " s";
+      return false;
+    }
+    step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+bool Simulator::edit(const std::vector<std::string>& args, std::string* error) {
+  std::optional<int64_t> n;
+  if (args.size() == 1) n = readInteger(args[0], 1, content::kLastEditableLevel);
+  if (!n)
+    return refuse(error, "edit: expects a level number from 1 to " + std::to_string(content::kLastEditableLevel));
+  content::installEditor(*engine_, {static_cast<int32_t>(*n), checker_});
+  engine_->loadSceneNow(content::kEditorScene);
+  return true;
 }
 
 bool Simulator::toScreen(float x, float y, Vec2* screen, std::string* error) const {
@@ -419,6 +451,11 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "until") {
     std::optional<double> timeout = 120;
     if (args.size() == 2) timeout = readSeconds(args[1]);
+    if (!args.empty() && args[0] == "checked") {
+      if (args.size() > 2 || !timeout)
+        return refuse(error, "until checked: expects at most a timeout in wall seconds " + secondsRange());
+      return untilChecked(*timeout, error);
+    }
     if (args.empty() || args.size() > 2 || (args[0] != "ready" && args[0] != "idle") || !timeout)
       return refuse(error, "until: expects 'ready' or 'idle', then at most a timeout in seconds " +
                                secondsRange());
@@ -429,6 +466,12 @@ bool Simulator::command(const std::string& line, std::string* error) {
   if (verb == "tap") {
     if (!need(1)) return false;
     return tap(args[0], error);
+  }
+  if (verb == "edit") return edit(args, error);
+  if (verb == "paint") {
+    if (!paintCommand(*engine_, args, error)) return false;
+    step(1);
+    return true;
   }
   if (verb == "scroll") {
     if (!need(1)) return false;
@@ -531,6 +574,7 @@ std::string Simulator::dump() {
   writeGrid(j, board);
   writeRoundAndRipple(j, board);
   writeMap(j, *engine_);
+  writeEditor(j, *engine_);
   j.key("panels").beginArray();
   writeLevelPanels(j, *engine_);
   writeMapPanels(j, *engine_);

@@ -23,6 +23,8 @@ struct SimOptions {
   bool offscreen = false;
   /// The window the run stands for, pixels: the logical screen takes its shape.
   int width = 540, height = 960;
+  /// The level checker the editor's Check runs; empty looks beside the running program.
+  std::string checker{};
 };
 
 /// Runs the real scenes headless at exactly 1/60 s a frame, driven by script commands.
@@ -48,6 +50,8 @@ class Simulator {
   void step(int frames);
   bool untilReady(double timeoutSeconds, std::string* error);
   bool untilIdle(double timeoutSeconds, std::string* error);
+  bool untilChecked(double timeoutSeconds, std::string* error);
+  bool edit(const std::vector<std::string>& args, std::string* error);
   /// Screen pixel of a world point through the main camera; false without a camera.
   bool toScreen(float x, float y, Vec2* screen, std::string* error) const;
   bool pointerCommand(const std::string& verb, const std::vector<std::string>& args, std::string* error);
@@ -59,6 +63,7 @@ class Simulator {
   RecordingApplication* links_ = nullptr;
   std::string lastDump_;
   std::ostream* out_ = nullptr;
+  std::string checker_;
 };
 
 }  // namespace bh::sim

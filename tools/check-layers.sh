@@ -16,7 +16,7 @@ set -euo pipefail
 
 declare -A RANK=(
   [platform]=0
-  [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1
+  [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1 [editor]=1
   [content]=2
   [app]=3 [sim]=3 [tools]=3
 )
@@ -135,6 +135,8 @@ self_test() {
     "good board/Ball.cpp level/GameController.h"
     "good content/LevelScene.cpp platform/physics/Collider.h"
     "good sim/Simulator.cpp board/MatrixCore.h"
+    "good editor/LevelEditor.cpp board/HexGrid.h"
+    "bad editor/LevelEditor.cpp content/Layout.h"
   )
   local lists=(
     "good tests/board/NewTest.cpp tests/CMakeLists.txt board/NewTest.cpp"

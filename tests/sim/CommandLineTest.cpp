@@ -53,6 +53,8 @@ TEST(CommandLine, badFlagsOfTheGameAndTheSimulatorAreRefusedNamingTheFlag) {
       {Program::Game, {"level.txt"}, "unexpected argument 'level.txt'"},
       {Program::Game, {"--screenshot", ""}, "--screenshot needs a value"},
       {Program::Game, {"--store", ""}, "--store needs a value"},
+      {Program::Game, {"--edit", "151"}, "--edit expects a whole number from 1 to 150"},
+      {Program::Game, {"--edit", "3", "--level", "4"}, "--edit and --level cannot go together"},
   };
   for (const Case& c : cases) {
     std::string got = refusal(c.program, c.args);
@@ -61,6 +63,7 @@ TEST(CommandLine, badFlagsOfTheGameAndTheSimulatorAreRefusedNamingTheFlag) {
   }
   EXPECT_EQ(refusal(Program::Sim, {"--seed", "4294967295", "play.txt"}), "accepted");
   EXPECT_EQ(refusal(Program::Game, {"--seed", "0", "--level", "6"}), "accepted");
+  EXPECT_EQ(refusal(Program::Game, {"--edit", "150"}), "accepted");
 }
 
 TEST(CommandLine, screenshotHasTheSizeOfWidthAndHeight) {

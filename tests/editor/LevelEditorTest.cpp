@@ -1,0 +1,263 @@
+// The level editor through the simulator: painting, saving and reading back, the
+// refusal of a level the loader would not build, undo and redo, a try and a check.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "board/LevelFileParser.h"
+#include "board/LevelFileWriter.h"
+#include "editor/CheckSummary.h"
+#include "helpers/SimRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Cell = std::tuple<int, int, int>;
+
+std::vector<Cell> cellsOf(const testjson::Value& dump) {
+  std::vector<Cell> cells;
+  for (const testjson::Value& c : dump["editor"]["cells"].a) cells.emplace_back(c["row"].i(), c["col"].i(), c["code"].i());
+  return cells;
+}
+
+class LevelEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("bh-editor-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Levels");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  bh::sim::SimOptions options(std::string checker = "/nonexistent/bubblehatch-check") const {
+    bh::sim::SimOptions o;
+    o.assets = root_.string();
+    o.checker = std::move(checker);
+    return o;
+  }
+  testsim::Run run(const std::string& script) {
+    bh::sim::Simulator sim(options());
+    return testsim::run(sim, script);
+  }
+  fs::path levelFile(int level) const { return root_ / "Levels" / (std::to_string(level) + ".txt"); }
+  void writeLevel(int level, const std::string& text) const { std::ofstream(levelFile(level), std::ios::binary) << text; }
+  std::string readLevel(int level) const {
+    std::ifstream in(levelFile(level), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path root_;
+};
+
+// A classic level with one cell of every code, and a round one around its dad dragon.
+const char* const kClassicPaint =
+    "paint 0 0 1\npaint 0 1 2\npaint 0 2 3\npaint 0 3 4\npaint 0 4 5\npaint 0 10 6\n"
+    "paint 1 3 7\npaint 2 5 9\npaint 4 0 8\npaint 4 10 1\n";
+const char* const kRoundPaint =
+    "tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 6 6 2\npaint 8 4 7\npaint 9 5 9\npaint 0 0 6\n";
+
+}  // namespace
+
+TEST_F(LevelEditorTest, paintsSavesAndReopensTheSameCellsModeAndLimit) {
+  for (const char* paint : {kClassicPaint, kRoundPaint}) {
+    SCOPED_TRACE(paint);
+    fs::remove(levelFile(12));
+    std::string script = std::string("edit 12\ndump\n") + paint +
+                         "tap tapLimitDown\ntap tapLimitDown\ntap tapLimitUp\ntap tapSave\ndump\nedit 12\ndump\n";
+    testsim::Run r = run(script);
+    ASSERT_TRUE(r.ok) << r.errors;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_EQ(r.dumps[0]["editor"]["message"].s, "New level: Levels/12.txt is written on Save");
+    const testjson::Value& saved = r.dumps[1]["editor"];
+    const testjson::Value& reopened = r.dumps[2]["editor"];
+    EXPECT_EQ(saved["message"].s, "Saved Levels/12.txt");
+    EXPECT_EQ(reopened["message"].s, "Opened Levels/12.txt");
+    EXPECT_EQ(cellsOf(r.dumps[2]), cellsOf(r.dumps[1]));
+    EXPECT_EQ(reopened["gameMode"].i(), saved["gameMode"].i());
+    // A new level's 20 shots, two down and one up.
+    EXPECT_EQ(reopened["limit"].i(), 19);
+    EXPECT_FALSE(reopened["canUndo"].b);
+
+    // The game itself plays what was saved.
+    testsim::Run played = run("level 12\nuntil ready\ndump\n");
+    ASSERT_TRUE(played.ok) << played.errors;
+    EXPECT_EQ(played.last()["loadFailure"].s, "");
+    EXPECT_EQ(played.last()["gameMode"].i(), saved["gameMode"].i());
+    EXPECT_EQ(played.last()["fireTurnLeft"].i(), saved["limit"].i());
+    EXPECT_EQ(played.last()["ballCount"].i(), static_cast<int>(cellsOf(r.dumps[1]).size()));
+  }
+}
+
+TEST_F(LevelEditorTest, savedTextReadsBackAsTheSameLevel) {
+  bh::LevelFile level;
+  level.mode = bh::GAME_ROUND;
+  level.limit = 7;
+  level.table.assign(60, std::vector<int>(11, 0));
+  level.table[0] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+  level.table[3][5] = 8;  // rows 1 and 2 stay empty and keep their places
+  std::string text = bh::LevelFileWriter().write(level);
+  EXPECT_EQ(text, "MODE 1\nLIMIT 7\n1 0 0 0 0 0 0 0 0 0 9\n0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 0 0\n"
+                  "0 0 0 0 0 8 0 0 0 0 0\n");
+  bh::LevelFile read = bh::LevelFileParser().parse(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.mode, level.mode);
+  EXPECT_EQ(read.limit, level.limit);
+  EXPECT_EQ(read.table, level.table);
+}
+
+TEST_F(LevelEditorTest, refusesToSaveWhatTheLoaderWouldNotBuildAndLeavesTheFileAsItWas) {
+  struct Case {
+    const char* paint;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"paint 0 0 1\n", "no dragon to free"},
+      {"paint 0 0 7\npaint 0 1 9\n", "no colour ball for the gun"},
+      // Where a round board rests, its table row 30 lies under the bottom border.
+      {"tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 29 5 1\n", "row 30 starts below the bottom border"},
+  };
+  const std::string before = "MODE 0\nLIMIT 5\n1 7\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    writeLevel(3, before);
+    testsim::Run r = run(std::string("edit 3\npaint 0 0 0\npaint 0 1 0\n") + c.paint + "tap tapSave\ndump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    EXPECT_EQ(r.last()["editor"]["message"].s, std::string("Not saved: ") + c.reason);
+    EXPECT_EQ(r.last()["editor"]["problem"].s, c.reason);
+    EXPECT_EQ(readLevel(3), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Levels"), fs::directory_iterator()), 1);
+  }
+  // A new level that cannot be played is never written at all.
+  testsim::Run fresh = run("edit 4\npaint 0 0 2\ntap tapSave\ndump\n");
+  ASSERT_TRUE(fresh.ok) << fresh.errors;
+  EXPECT_EQ(fresh.last()["editor"]["message"].s, "Not saved: no dragon to free");
+  EXPECT_FALSE(fs::exists(levelFile(4)));
+}
+
+TEST_F(LevelEditorTest, aMalformedFileOpensWithWhatItReadAndSaysWhere) {
+  writeLevel(9, "MODE 1\nLIMIT 12\n1 7\n1 x\n");
+  testsim::Run r = run("edit 9\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const testjson::Value& editor = r.last()["editor"];
+  EXPECT_EQ(editor["message"].s, "Levels/9.txt line 4: cell 2 does not begin with a digit; its grid was not read");
+  EXPECT_EQ(editor["gameMode"].i(), 1);
+  EXPECT_EQ(editor["limit"].i(), 12);
+  EXPECT_TRUE(cellsOf(r.last()).empty());
+}
+
+TEST_F(LevelEditorTest, editAndPaintRefuseWhatIsNoLevelOrNoCell) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"edit 151\n", "line 1: edit: expects a level number from 1 to 150"},
+      {"paint 0 0 1\n", "line 1: paint: the level editor is not open"},
+      {"edit 2\npaint 60 0 1\n", "line 2: paint: expects ROW COL CODE"},
+      {"edit 2\npaint 0 0 10\n", "line 2: paint: expects ROW COL CODE"},
+  };
+  for (const auto& [script, message] : cases) {
+    testsim::Run r = run(script);
+    EXPECT_FALSE(r.ok) << script;
+    EXPECT_NE(r.errors.find(message), std::string::npos) << script << " gave: " << r.errors;
+  }
+}
+
+TEST_F(LevelEditorTest, undoAndRedoTakeBackAPaintAndAWholeDrag) {
+  bh::sim::Simulator sim(options());
+  testsim::Run painted = testsim::run(sim, "edit 5\npaint 0 0 1\ndump\ntap tapUndo\ndump\ntap tapRedo\ndump\n");
+  ASSERT_TRUE(painted.ok) << painted.errors;
+  EXPECT_EQ(cellsOf(painted.dumps[0]), (std::vector<Cell>{{0, 0, 1}}));
+  EXPECT_TRUE(cellsOf(painted.dumps[1]).empty());
+  EXPECT_TRUE(painted.dumps[1]["editor"]["canRedo"].b);
+  EXPECT_EQ(cellsOf(painted.dumps[2]), (std::vector<Cell>{{0, 0, 1}}));
+  EXPECT_FALSE(painted.dumps[2]["editor"]["canRedo"].b);
+
+  // A drag along row 0 with the dragon chosen paints the cells it crosses, as one edit.
+  const testjson::Value& first = painted.dumps[2]["editor"]["cells"][0];
+  double x = first["x"].d(), y = first["y"].d(), step = 0.98;
+  std::ostringstream drag;
+  drag << "tap paintDragon\npress " << x + step << " " << y << "\nmove " << x + 2 * step << " " << y << "\nmove "
+       << x + 3 * step << " " << y << "\nrelease\ndump\ntap tapUndo\ndump\ntap tapUndo\ndump\n";
+  testsim::Run dragged = testsim::run(sim, drag.str());
+  ASSERT_TRUE(dragged.ok) << dragged.errors;
+  EXPECT_EQ(cellsOf(dragged.dumps[0]), (std::vector<Cell>{{0, 0, 1}, {0, 1, 7}, {0, 2, 7}, {0, 3, 7}}));
+  EXPECT_EQ(cellsOf(dragged.dumps[1]), (std::vector<Cell>{{0, 0, 1}}));
+  EXPECT_TRUE(cellsOf(dragged.dumps[2]).empty());
+  EXPECT_FALSE(dragged.dumps[2]["editor"]["canUndo"].b);
+}
+
+TEST_F(LevelEditorTest, playTriesTheUnsavedLevelAndComesBackToTheEditor) {
+  testsim::Run r = run(std::string("edit 6\ntap tapPlay\ndump\n") + kClassicPaint +
+                       "tap tapPlay\nuntil ready\ndump\ntap tapSettingBt\nframes 30\ntap tapHome\nframes 30\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 3u);
+  EXPECT_EQ(r.dumps[0]["editor"]["message"].s, "Cannot play: no dragon to free");
+  const testjson::Value& level = r.dumps[1];
+  EXPECT_EQ(level["scene"].i(), 2);
+  EXPECT_EQ(level["loadFailure"].s, "");
+  EXPECT_EQ(level["ballCount"].i(), 10);
+  EXPECT_EQ(level["fireTurnLeft"].i(), 20);
+  EXPECT_EQ(r.dumps[2]["editor"]["level"].i(), 6);
+  EXPECT_EQ(cellsOf(r.dumps[2]).size(), 10u);
+  // The try read the draft from elsewhere: the level file is not written.
+  EXPECT_FALSE(fs::exists(levelFile(6)));
+}
+
+TEST_F(LevelEditorTest, checkRunsTheLevelCheckerInTheBackgroundAndReadsItsResult) {
+  const std::string checker = BUBBLEHATCH_CHECKER;
+  if (!fs::exists(checker)) GTEST_SKIP() << "the level checker is not built: " << checker;
+  bh::sim::Simulator sim(options(checker));
+  testsim::Run r = testsim::run(sim, std::string("edit 7\n") + kClassicPaint + "tap tapCheck\ndump\nuntil checked 300\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_EQ(r.dumps[0]["editor"]["check"]["state"].s, "running");
+  const testjson::Value& check = r.dumps[1]["editor"]["check"];
+  ASSERT_EQ(check["state"].s, "done") << check["message"].s;
+  EXPECT_EQ(check["games"].i(), 5);
+  EXPECT_EQ(check["progress"].d(), 1.0);
+  EXPECT_EQ(check["stars"].size(), 5u);
+  EXPECT_EQ(check["failure"].s, "");
+  EXPECT_DOUBLE_EQ(check["winRate"].d(), check["wins"].i() / 5.0);
+  EXPECT_GT(check["medianShots"].i(), 0);
+  EXPECT_EQ(check["suggestedLimit"].i(), check["medianShots"].i() + 2);
+  // The check plays the draft, not the file.
+  EXPECT_FALSE(fs::exists(levelFile(7)));
+
+  testsim::Run used = testsim::run(sim, "tap tapUseSuggestion\ndump\n");
+  ASSERT_TRUE(used.ok) << used.errors;
+  EXPECT_EQ(used.last()["editor"]["limit"].i(), check["suggestedLimit"].i());
+}
+
+TEST_F(LevelEditorTest, aMissingCheckerSaysWhatToBuild) {
+  testsim::Run r = run(std::string("edit 8\n") + kClassicPaint + "tap tapCheck\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const testjson::Value& check = r.last()["editor"]["check"];
+  EXPECT_EQ(check["state"].s, "failed");
+  EXPECT_EQ(check["message"].s,
+            "no level checker at /nonexistent/bubblehatch-check: build it with make build-release (the target "
+            "bubblehatch-check)");
+}
+
+TEST(CheckSummary, readsTheCheckersLinesALossCountingAllItsShots) {
+  bh::CheckSummary s;
+  EXPECT_TRUE(s.addLine(R"({"level":7,"seed":1,"won":true,"stars":3,"shotsUsed":6,"score":900,"limit":20,"gameMode":0,"seconds":1.2})"));
+  EXPECT_TRUE(s.addLine(R"({"level":7,"seed":2,"won":false,"stars":0,"shotsUsed":20,"score":300,"limit":20,"gameMode":0,"seconds":1.5})"));
+  EXPECT_TRUE(s.addLine(R"({"level":7,"seed":3,"won":true,"stars":2,"shotsUsed":9,"score":700,"limit":20,"gameMode":0,"seconds":1.1})"));
+  EXPECT_FALSE(s.addLine("1 of 1 levels pass; 3 games in 2.0 s on 3 processes"));
+  EXPECT_FALSE(s.addLine(R"({"level":7,"seed":4,"won":maybe,"stars":2,"shotsUsed":9,"limit":20})"));
+  EXPECT_EQ(s.games(), 3);
+  EXPECT_EQ(s.wins(), 2);
+  EXPECT_EQ(s.stars(), (std::vector<int32_t>{3, 0, 2}));
+  EXPECT_EQ(s.medianStars(), 2);
+  EXPECT_EQ(s.medianShots(), 9);
+  EXPECT_EQ(s.suggestedLimit(), 11);
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.addLine(R"({"level":7,"seed":5,"won":false,"stars":0,"shotsUsed":0,"score":0,"limit":0,"gameMode":0,"seconds":0.1,"failure":"Levels/7.txt line 3: \"x\" is no cell"})"));
+  EXPECT_EQ(s.failure(), R"(Levels/7.txt line 3: "x" is no cell)");
+}

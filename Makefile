@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play test levels-check deps build-release build-debug bench clean
+.PHONY: play test levels-check deps build-release build-debug bench web web-serve clean
 
 deps:
 	@bash tools/deps.sh
@@ -31,6 +31,14 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/bubblehatch-bench
+
+# The game as a browser page in build/web (the first run also builds its libraries, once).
+web:
+	JOBS=$(JOBS) bash tools/web/build.sh
+
+# Serves build/web on http://127.0.0.1:8080/; WEB_HOST=0.0.0.0 for a phone on the network.
+web-serve:
+	bash tools/web/serve.sh
 
 clean:
 	rm -rf build

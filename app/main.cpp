@@ -5,9 +5,8 @@
 #include <string>
 
 #include "app/GameOptions.h"
-#include "content/GameContent.h"
+#include "app/GameStart.h"
 #include "content/StoreLinks.h"
-#include "level/GameController.h"
 #include "platform/app/App.h"
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/EngineFactory.h"
@@ -67,14 +66,7 @@ int main(int argc, char** argv) {
                                      bh::StoreAccess::OneGame);
 
   bh::Engine engine = bh::makeEngine(std::move(config));
-  bh::content::installGame(engine);
-  bh::content::keepStoreLinks(engine, std::move(links));
-  if (o.level > 0) {
-    bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, o.level);
-    engine.loadSceneNow(2);
-  } else {
-    engine.loadSceneNow(0);
-  }
+  bh::startGame(engine, std::move(links), o);
 
   if (offscreen) {
     if (!bh::renderOffscreenFrames(engine, o.frames, o.screenshot, &error)) {

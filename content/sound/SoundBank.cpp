@@ -13,11 +13,15 @@ namespace {
 // The music loops take most of the work; they are made beside the effects when a thread
 // can be had, and in turn otherwise.
 std::future<SoundBank::Clip> aside(SoundBank::Clip (*recipe)()) {
+#ifdef BUBBLEHATCH_NO_THREADS
+  return std::async(std::launch::deferred, recipe);
+#else
   try {
     return std::async(std::launch::async, recipe);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, recipe);
   }
+#endif
 }
 
 SoundBank synthesise() {

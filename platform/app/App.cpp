@@ -33,15 +33,16 @@ std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* e
 struct WindowLoop::Impl {
   Engine& engine;
   SdlRenderBackend* window;
-  bool quit = false, minimised = false, focused = true;
+  LoopHost host;
+  bool quit = false, minimised = false, hidden = false, focused = true;
   // What the app was last told: it hears each change of pause once, and quitting once.
   bool toldPaused = false, toldQuit = false;
   uint64_t last = 0;
   // SDL finger ids are arbitrary; the game sees small ids in order of touching.
   std::map<SDL_FingerID, int> fingers;
 
-  Impl(Engine& e, SdlRenderBackend* w) : engine(e), window(w) {}
-  bool paused() const { return minimised || !focused; }
+  Impl(Engine& e, SdlRenderBackend* w, LoopHost h) : engine(e), window(w), host(h) {}
+  bool paused() const { return minimised || hidden || !focused; }
   Vec2 toLogical(float windowX, float windowY) const {
     return window->windowLetterbox(engine.screenSize()).windowToLogical({windowX, windowY});
   }
@@ -51,6 +52,7 @@ struct WindowLoop::Impl {
   void handleFinger(const SDL_TouchFingerEvent& e);
   float measureFrame();
   void tellApp();
+  static int watchVisibility(void* self, SDL_Event* e);
 };
 
 void WindowLoop::Impl::tellApp() {
@@ -92,7 +94,8 @@ void WindowLoop::Impl::handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+    case SDL_WINDOWEVENT_SHOWN: minimised = hidden = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -108,7 +111,7 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) quit = true;
+      if (e.key.keysym.sym == SDLK_ESCAPE && host == LoopHost::Desktop) quit = true;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.windowID == window->windowId()) handleWindow(e.window);
@@ -143,16 +146,32 @@ float WindowLoop::Impl::measureFrame() {
   return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
 }
 
-WindowLoop::WindowLoop(Engine& engine) {
+// Called as SDL hears of the event, before any tick polls it.
+int WindowLoop::Impl::watchVisibility(void* self, SDL_Event* e) {
+  auto* im = static_cast<Impl*>(self);
+  bool visibility = e->type == SDL_WINDOWEVENT && e->window.windowID == im->window->windowId() &&
+                    (e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_SHOWN);
+  if (visibility) {
+    im->handleWindow(e->window);
+    im->tellApp();
+  }
+  return 0;
+}
+
+WindowLoop::WindowLoop(Engine& engine, LoopHost host) {
   auto* window = dynamic_cast<SdlRenderBackend*>(&engine.renderer().backend());
-  impl_ = std::make_unique<Impl>(engine, window && window->hasWindow() ? window : nullptr);
+  impl_ = std::make_unique<Impl>(engine, window && window->hasWindow() ? window : nullptr, host);
   if (!impl_->window) {
     engine.log("render: the window loop needs the engine to render into a window (makeWindowBackend)");
     impl_->quit = true;
+    return;
   }
+  SDL_AddEventWatch(Impl::watchVisibility, impl_.get());
 }
 
-WindowLoop::~WindowLoop() = default;
+WindowLoop::~WindowLoop() {
+  if (impl_->window) SDL_DelEventWatch(Impl::watchVisibility, impl_.get());
+}
 
 bool WindowLoop::paused() const { return impl_->paused(); }
 bool WindowLoop::hasWindow() const { return impl_->window != nullptr; }
@@ -167,7 +186,7 @@ bool WindowLoop::tick() {
   if (im.paused()) {
     // No game time passes; sleep until something happens.
     im.last = 0;
-    SDL_WaitEventTimeout(nullptr, 100);
+    if (im.host == LoopHost::Desktop) SDL_WaitEventTimeout(nullptr, 100);
     return true;
   }
   uint64_t start = SDL_GetPerformanceCounter();
@@ -177,7 +196,7 @@ bool WindowLoop::tick() {
   // Vsync paces a display at the app's rate; faster displays and no vsync wait out the rest.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
   double rest = frameSeconds(im.engine.application()) - spent;
-  if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));
+  if (im.host == LoopHost::Desktop && rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));
   return true;
 }
 

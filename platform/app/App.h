@@ -20,16 +20,21 @@ std::unique_ptr<RenderBackend> makeWindowBackend(const WindowOptions& options, s
 /// An offscreen surface of w × h pixels (no display needed) for PNG screenshots.
 std::unique_ptr<RenderBackend> makeOffscreenBackend(int w, int h, std::string* error, FontFiles fonts = {});
 
-/// The desktop frame loop, one frame a tick, so a browser callback can drive it too:
-/// SDL events into the engine's input (mouse as the primary touch, fingers as touches,
-/// window pixels through the letterbox to logical pixels), pause while minimised or
-/// unfocused, quit on close or Escape, pacing at the app's target frame rate, dt capped
-/// at 0.1 s. The app hears pauseChanged on each change of pause and quitting before the
-/// last tick.
+/// Who calls the window loop's ticks. Desktop: a plain loop, so each tick waits out the
+/// rest of its frame, and closing the window or Escape quits. Browser: the page's
+/// animation callback, which comes at the display's rate and must never block; a page
+/// is closed by the browser, not by the game.
+enum class LoopHost { Desktop, Browser };
+
+/// The window's frame loop, one frame a tick: SDL events into the engine's input (mouse
+/// as the primary touch, fingers as touches, window pixels through the letterbox to
+/// logical pixels), pause while minimised, hidden or unfocused, dt capped at 0.1 s. The
+/// app hears pauseChanged on each change of pause and quitting before the last tick;
+/// hiding and showing the window are told at once, since a hidden page runs no ticks.
 class WindowLoop {
  public:
   /// The engine must render into a window back end.
-  explicit WindowLoop(Engine& engine);
+  explicit WindowLoop(Engine& engine, LoopHost host = LoopHost::Desktop);
   ~WindowLoop();
   /// Handles pending events and runs at most one frame; false once the app should quit.
   bool tick();

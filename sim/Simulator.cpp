@@ -46,6 +46,7 @@
 #include "sim/DrawnObjects.h"
 #include "sim/MapDump.h"
 #include "sim/PanelDump.h"
+#include "sim/StoreDump.h"
 
 namespace bh::sim {
 
@@ -108,16 +109,6 @@ void writeGrid(JsonWriter& j, const MatrixCore* board) {
       }
   }
   j.endArray();
-}
-
-void writeStore(JsonWriter& j, const Store& store) {
-  j.key("store").beginObject();
-  for (const auto& [k, v] : store.entries()) {
-    j.key(k);
-    if (const int* i = std::get_if<int>(&v)) j.value(*i);
-    else j.value(std::get<float>(v));
-  }
-  j.endObject();
 }
 
 void writeBall(JsonWriter& j, const char* name, const Ref<Ball>& ball) {

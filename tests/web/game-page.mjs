@@ -15,31 +15,37 @@ export class GamePage {
     });
   }
 
-  /// The probe's view of the game; null until the game's module has loaded.
-  async state() {
-    const json = await this.page.evaluate(() =>
-      typeof window.bh_page_state === 'function' ? window.bh_page_state() : null,
+  /// Calls one of the page probe's functions (app/web/PageProbe.h) with string arguments;
+  /// its JSON answer, or null before the game runs.
+  async probe(fn, ...args) {
+    const json = await this.page.evaluate(
+      (name, values) => {
+        const m = window.Module;
+        if (!m || !m.calledRun || typeof m['_' + name] !== 'function') return null;
+        return m.ccall(name, 'string', values.map(() => 'string'), values);
+      },
+      fn,
+      args,
     );
-    return json && JSON.parse(json);
+    return json === null ? null : JSON.parse(json);
+  }
+
+  /// The game's state; null until it runs (or an empty object before its engine exists).
+  async state() {
+    const s = await this.probe('bh_page_state');
+    return s && s.scene !== undefined ? s : null;
   }
 
   /// The screen box of the topmost active object of that name, CSS pixels: { x, y, width,
-  /// height } from the page's top left; null when none shows.
-  async find(name) {
-    const json = await this.page.evaluate(
-      (n) => (typeof window.bh_page_find === 'function' ? window.bh_page_find(n) : 'null'),
-      name,
-    );
-    return JSON.parse(json);
+  /// height } from the canvas's top left; null when it shows nothing.
+  find(name) {
+    return this.probe('bh_page_find', name);
   }
 
   /// The shot the level checker's bot would play now: { touch: { x, y } in CSS pixels,
   /// swap }, or null when it sees none.
-  async plannedShot() {
-    const json = await this.page.evaluate(() =>
-      typeof window.bh_page_plan_shot === 'function' ? window.bh_page_plan_shot() : 'null',
-    );
-    return JSON.parse(json);
+  plannedShot() {
+    return this.probe('bh_page_plan_shot');
   }
 
   /// Polls the state until done(state) holds; fails naming what did not happen, with the
@@ -54,6 +60,17 @@ export class GamePage {
       if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s (last state: ${brief(last)})`);
       await sleep(POLL_MS);
     }
+  }
+
+  /// Waits until the store has not changed for quiet seconds; the state then.
+  async settledStore(quiet, seconds) {
+    let last = JSON.stringify((await this.state()).store);
+    let since = Date.now();
+    return this.waitFor(`the store to stay unchanged for ${quiet} s`, (s) => {
+      const now = JSON.stringify(s.store);
+      if (now !== last) [last, since] = [now, Date.now()];
+      return Date.now() - since >= quiet * 1000;
+    }, seconds);
   }
 
   /// Waits until the game has run n more frames.
@@ -71,18 +88,29 @@ export class GamePage {
     await this.frames(2);
   }
 
-  /// Touches the middle of the named object; fails when it does not show.
-  async tap(name) {
-    const box = await this.find(name);
-    if (!box) throw new Error(`no '${name}' shows on the screen to tap`);
-    await this.touch(box.x + box.width / 2, box.y + box.height / 2);
+  /// Touches the middle of the named object once it holds still on the screen (buttons
+  /// slide and zoom in); fails when it does not show.
+  async tap(name, seconds = 10) {
+    const { width, height } = this.page.viewport();
+    const end = Date.now() + seconds * 1000;
+    let last = null;
+    for (;;) {
+      const box = await this.find(name);
+      const centre = box && { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      const onScreen = centre && centre.x > 0 && centre.x < width && centre.y > 0 && centre.y < height;
+      if (onScreen && last && Math.hypot(centre.x - last.x, centre.y - last.y) < 0.5) return this.touch(centre.x, centre.y);
+      if (Date.now() > end)
+        throw new Error(box ? `'${name}' did not hold still on the screen (last box ${JSON.stringify(box)})` : `no '${name}' shows on the screen to tap`);
+      last = onScreen ? centre : null;
+      await this.frames(3);
+    }
   }
 
   /// Frames the game ran and animation callbacks the browser gave, per second, over
   /// that many seconds of the page's clock.
   async frameRate(seconds) {
     return this.page.evaluate(async (ms) => {
-      const game = () => JSON.parse(window.bh_page_state()).frames;
+      const game = () => JSON.parse(window.Module.ccall('bh_page_state', 'string', [], [])).frames;
       const frame = () => new Promise((ok) => requestAnimationFrame(ok));
       await frame();
       const t0 = performance.now();

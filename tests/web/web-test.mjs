@@ -21,6 +21,7 @@ const { values: opts } = parseArgs({
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const SCENE = { title: 0, map: 1, level: 2 };
 const GAME_PLAYING = 1;
+const MATRIX_AT_REST = 1;
 const KEY = { coin: 'COIN_N', stars: 'STAR_LV_N1Z21', lastLock: 'LAST_LOCK_LV_N2121' };
 const MAX_SHOTS = 40;
 
@@ -39,8 +40,15 @@ async function step(name, run) {
   }
 }
 
-const playing = (s) => s.scene === SCENE.level && s.level?.currentGameState === GAME_PLAYING && s.level.ready;
-const panelShows = (s) => s.scene === SCENE.level && (s.panels ?? []).some((p) => p === 'WinView' || p === 'LoseView');
+const panels = (s) => (s.panels ?? []).map((p) => p.name);
+// The level takes a shot: playing, the gun loaded, the board at rest and no shot resolving.
+const playing = (s) =>
+  s.scene === SCENE.level &&
+  s.level?.currentGameState === GAME_PLAYING &&
+  s.level.readyToFire &&
+  s.level.currentMatrixState === MATRIX_AT_REST &&
+  !s.level.waitForAnimation;
+const panelShows = (s) => s.scene === SCENE.level && panels(s).some((p) => p === 'WinView' || p === 'GameOver');
 
 async function main() {
   const index = join(opts.site, 'index.html');
@@ -55,7 +63,8 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: opts.browser,
     headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--autoplay-policy=no-user-gesture-required'],
+    // No GPU here: WebGL runs on Chromium's software renderer, which it asks to be let in.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--enable-unsafe-swiftshader'],
   });
   let game;
   try {
@@ -65,7 +74,8 @@ async function main() {
     // The moment the title's first frame ran, ms since navigation, watched from the page.
     await page.evaluateOnNewDocument(() => {
       const watch = () => {
-        const s = typeof window.bh_page_state === 'function' && JSON.parse(window.bh_page_state());
+        const m = window.Module;
+        const s = m && m.calledRun && JSON.parse(m.ccall('bh_page_state', 'string', [], []));
         if (s && s.scene === 0 && s.frames > 0) window.bhTitleAt = performance.now();
         else requestAnimationFrame(watch);
       };
@@ -94,8 +104,8 @@ async function main() {
     });
 
     await step('the map to level 1', async () => {
-      await game.waitFor('the welcome cloud', (s) => (s.panels ?? []).includes('CloudWelcome'), 10);
-      await game.waitFor('the level dialog', (s) => !s.panels.includes('CloudWelcome') && s.panels.includes('ConfirmLevel'), 20);
+      await game.waitFor('the welcome cloud', (s) => panels(s).includes('CloudWelcome'), 10);
+      await game.waitFor('the level dialog', (s) => !panels(s).includes('CloudWelcome') && panels(s).includes('ConfirmLevel'), 20);
       await game.frames(30);
       await game.screenshot(shot('map'));
       await game.tap('tapPlay');
@@ -112,7 +122,11 @@ async function main() {
     await step('frame rate at rest', async () => {
       const rate = await game.frameRate(4);
       timings.fps = rate;
-      return `${rate.game.toFixed(1)} frames/s run by the game, ${rate.browser.toFixed(1)} animation callbacks/s`;
+      const note = `${rate.game.toFixed(1)} frames/s run by the game, ${rate.browser.toFixed(1)} animation callbacks/s`;
+      // One game frame for each of the browser's animation frames, none skipped or doubled.
+      if (Math.abs(rate.game - rate.browser) > 0.1 * rate.browser)
+        throw new Error(`the game's frames do not follow the browser's animation frames: ${note}`);
+      return note;
     });
 
     await step('play level 1 by touch', async () => {
@@ -136,19 +150,30 @@ async function main() {
         shots += 1;
         await game.waitFor(`shot ${shots} to settle`, (n) => panelShows(n) || playing(n) || n.scene !== SCENE.level, 30);
       }
-      const end = await game.waitFor('the panel to settle', (s) => s.level.sumCoin === s.store[KEY.coin], 20);
-      await game.frames(60);
-      await game.screenshot(shot('panel'));
-      return `${shots} shots, ${end.panels.filter((p) => p.endsWith('View')).join(', ')}`;
+      const end = await game.state();
+      // The full-screen ad opens with the panel when one has loaded: close it as a player would.
+      await game.frames(10);
+      if (await game.find('AdClose')) {
+        await game.tap('AdClose');
+        await game.waitFor('the ad to close', async () => !(await game.find('AdClose')), 10);
+      }
+      return `${shots} shots, ${panels(end).join(', ')}`;
     });
 
     await step('the store', async () => {
-      const s = await game.state();
+      let s = await game.state();
+      if (!panels(s).includes('WinView')) throw new Error(`level 1 was lost (panels: ${panels(s)})`);
+      // The panel saves the stars and the unlock as it drops in, the wallet once it has
+      // counted the bonus out.
+      s = await game.waitFor('the win\'s bonus to be paid', (n) => n.level?.bonusCoin === 0, 20);
       before = pick(s.store);
-      if (!s.panels.includes('WinView')) throw new Error(`level 1 was lost, so nothing to check (panels: ${s.panels})`);
       if (!(before.stars >= 1 && before.stars <= 3)) throw new Error(`level 1's stars are ${before.stars}, not 1 to 3`);
       if (before.lastLock !== 2) throw new Error(`the highest unlocked level is ${before.lastLock}, not 2`);
       if (before.coin !== s.level.sumCoin) throw new Error(`the stored wallet ${before.coin} is not the game's ${s.level.sumCoin}`);
+      await game.screenshot(shot('panel'));
+      // A player does not close the page in the very frame of a save, while it is being
+      // copied out to IndexedDB.
+      await game.settledStore(1, 10);
       return JSON.stringify(before);
     });
 

@@ -82,7 +82,7 @@ async function main() {
       requestAnimationFrame(watch);
     });
     const timings = {};
-    let before;
+    let before, startCoin;
 
     await step('open the page', async () => {
       const response = await page.goto(`${site.url}index.html?seed=1`, { waitUntil: 'load', timeout: 60_000 });
@@ -115,7 +115,8 @@ async function main() {
     await step('the intro', async () => {
       await game.waitFor('the intro\'s tick', async () => (await game.find('TickButton')) !== null, 20);
       await game.tap('TickButton');
-      await game.waitFor('level 1 ready to play', playing, 30);
+      const s = await game.waitFor('level 1 ready to play', playing, 30);
+      startCoin = s.level.sumCoin;
       await game.screenshot(shot('level'));
     });
 
@@ -131,6 +132,7 @@ async function main() {
 
     await step('play level 1 by touch', async () => {
       let shots = 0;
+      let swapped = false;
       for (let s = await game.state(); !panelShows(s); s = await game.state()) {
         if (shots >= MAX_SHOTS) throw new Error(`no panel after ${shots} shots`);
         if (!playing(s)) {
@@ -139,11 +141,14 @@ async function main() {
         }
         const plan = await game.plannedShot();
         if (!plan) throw new Error(`the bot sees no shot (state: ${JSON.stringify(s.level)})`);
-        if (plan.swap) {
+        // One swap at a time: after it, the bot's aim is for the ball now loaded.
+        if (plan.swap && !swapped) {
           await game.tap('Gun');
           await game.waitFor('the swap', playing, 10);
+          swapped = true;
           continue;
         }
+        swapped = false;
         const left = s.level.fireTurnLeft;
         await game.touch(plan.touch.x, plan.touch.y);
         await game.waitFor(`shot ${shots + 1} to leave the gun`, (n) => panelShows(n) || n.level?.fireTurnLeft < left, 5);
@@ -170,6 +175,7 @@ async function main() {
       if (!(before.stars >= 1 && before.stars <= 3)) throw new Error(`level 1's stars are ${before.stars}, not 1 to 3`);
       if (before.lastLock !== 2) throw new Error(`the highest unlocked level is ${before.lastLock}, not 2`);
       if (before.coin !== s.level.sumCoin) throw new Error(`the stored wallet ${before.coin} is not the game's ${s.level.sumCoin}`);
+      if (!(before.coin > startCoin)) throw new Error(`the wallet holds ${before.coin} coins, no more than the ${startCoin} the level began with`);
       await game.screenshot(shot('panel'));
       // A player does not close the page in the very frame of a save, while it is being
       // copied out to IndexedDB.

@@ -4,7 +4,6 @@
 # a clean clone or CI reuse it. Prints the folder the libraries are installed in.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/env.sh"
 
 SOURCES=(libsdl2 box2d freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
 DEB_SRC=/etc/apt/sources.list.d/bubblehatch-src.sources
@@ -45,10 +44,14 @@ fetch_sources() {
     { log "apt-get source failed, see $dir/fetch.log"; exit 1; }
 }
 
-bash "$here/../deps.sh" emscripten tcl dpkg-dev python3 xz-utils >&2
+bash "$here/../deps.sh" emscripten nodejs tcl dpkg-dev python3 xz-utils >&2
+. "$here/env.sh"
 add_source_lines
 mkdir -p "$WEB_CACHE"
-[[ -d "$EM_CACHE" ]] || cp -a /usr/share/emscripten/cache "$EM_CACHE"
+if [[ ! -d "$EM_CACHE" ]]; then
+  rm -rf "$EM_CACHE.part"
+  cp -a /usr/share/emscripten/cache "$EM_CACHE.part" && mv "$EM_CACHE.part" "$EM_CACHE"
+fi
 
 prefix=$WEB_CACHE/libs-$(cache_key)
 if [[ ! -f "$prefix/.complete" ]]; then

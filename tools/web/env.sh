@@ -3,6 +3,7 @@
 WEB_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/bubblehatch-web
 # Debian's emscripten finds its node modules only here.
 export NODE_PATH=/usr/share/nodejs
-# The packaged cache is read-only; emcc builds missing system libraries into a copy.
-export EM_CACHE=$WEB_CACHE/emcache
+# The packaged cache is read-only; emcc builds missing system libraries into a copy, one
+# for each version of the compiler.
+export EM_CACHE=$WEB_CACHE/emcache-$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null)
 export EM_FROZEN_CACHE=

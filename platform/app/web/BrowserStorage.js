@@ -3,7 +3,7 @@
 // not answer, Module.bhStorageProblem says why and the game keeps progress in memory.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  var folder = '/progress';
+  var folder = '/progress';  // kBrowserStoreFolder in WebPage.h
   var answerMillis = 3000;
   var settled = false;
   function settle(problem) {

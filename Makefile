@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve clean
+.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve web-test clean
 
 deps:
 	@bash tools/deps.sh
@@ -27,6 +27,7 @@ edit:
 
 test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug
+	$(MAKE) web-test
 
 # Every shipped level from 5 seeds: the table, a failing line per level that is not proven
 # winnable with shots to spare, and the difficulty chart.
@@ -45,6 +46,11 @@ web:
 # Serves build/web on http://127.0.0.1:8080/; WEB_HOST=0.0.0.0 for a phone on the network.
 web-serve:
 	bash tools/web/serve.sh
+
+# Plays that page in headless Chromium with touch, from the title to a won level 1 and a
+# reload; screenshots in build/web-test/.
+web-test: web
+	bash tools/web/web-test.sh
 
 clean:
 	rm -rf build

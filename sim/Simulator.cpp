@@ -49,8 +49,10 @@
 #include "shooter/ShopDragonController.h"
 #include "sim/EditorDump.h"
 #include "sim/Json.h"
+#include "sim/DrawnObjects.h"
 #include "sim/MapDump.h"
 #include "sim/PanelDump.h"
+#include "sim/StoreDump.h"
 
 namespace bh::sim {
 
@@ -113,16 +115,6 @@ void writeGrid(JsonWriter& j, const MatrixCore* board) {
       }
   }
   j.endArray();
-}
-
-void writeStore(JsonWriter& j, const Store& store) {
-  j.key("store").beginObject();
-  for (const auto& [k, v] : store.entries()) {
-    j.key(k);
-    if (const int* i = std::get_if<int>(&v)) j.value(*i);
-    else j.value(std::get<float>(v));
-  }
-  j.endObject();
 }
 
 void writeBall(JsonWriter& j, const char* name, const Ref<Ball>& ball) {
@@ -350,40 +342,6 @@ bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::s
   }
   return true;
 }
-
-namespace {
-
-bool isOrUnder(const GameObject* o, const GameObject* top) {
-  for (; o; o = o->transform.parent())
-    if (o == top) return true;
-  return false;
-}
-
-// Where an object lies in the last frame: after its last drawing (its children's count),
-// and one that drew nothing after all that drew.
-size_t drawnDepth(const Renderer& r, const GameObject& o) {
-  const DrawList& list = r.lastDrawList();
-  for (size_t i = list.items.size(); i-- > 0;)
-    if (Drawable* d = r.drawableOf(list.items[i].source); d && isOrUnder(d->gameObject(), &o)) return i;
-  return list.items.size();
-}
-
-// The topmost of the active objects of that name; among equals, the newest.
-GameObject* topmostNamed(Engine& e, const std::string& name) {
-  GameObject* best = nullptr;
-  size_t bestDepth = 0;
-  for (const auto& o : e.objects()) {
-    if (o->name != name || o->destroying() || !o->activeInHierarchy()) continue;
-    size_t depth = drawnDepth(e.renderer(), *o);
-    if (!best || depth >= bestDepth) {
-      best = o.get();
-      bestDepth = depth;
-    }
-  }
-  return best;
-}
-
-}  // namespace
 
 bool Simulator::tap(const std::string& name, std::string* error) {
   GameObject* target = topmostNamed(*engine_, name);

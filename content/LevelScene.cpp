@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "board/MatrixCore.h"
+#include "board/StaticSpriteGame.h"
 #include "content/BagContent.h"
 #include "content/BoardContent.h"
 #include "content/GameOverContent.h"
@@ -17,6 +21,7 @@
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -42,12 +47,28 @@ void buildCamera(Engine& e) {
   cam->background = {0.08f, 0.09f, 0.16f, 1};
 }
 
+// The level's scenery painted on past its portrait picture for a wider or taller view.
+Sprite widenedBackground(Renderer& renderer, const Sprite& framed, Vec2 viewSize) {
+  SceneReach reach = backgroundReach(viewSize);
+  const StaticSpriteGame* sprites = maybeService<StaticSpriteGame>();
+  if (reach == SceneReach{} || !sprites) return {};
+  const std::vector<Sprite>& list = sprites->bgListSp;
+  auto shown = std::find_if(list.begin(), list.end(), [&](const Sprite& s) { return s.texture == framed.texture; });
+  if (shown == list.end()) return {};
+  int index = static_cast<int>(shown - list.begin());
+  return renderer.makeSprite(drawBackground(index, reach), backgroundWorldSize(reach));
+}
+
 GameObject* buildBackground(Engine& e) {
   GameObject* o = e.createObject("Background");
   o->transform.localPosition = {layout::kCameraPosition.x, 0, 0};
   auto* r = o->addComponent<SpriteRenderer>();
   r->sortingLayer = "Background";
-  o->addComponent<ViewCover>()->size = backgroundWorldSize();
+  auto* cover = o->addComponent<ViewCover>();
+  cover->size = backgroundWorldSize();
+  cover->widen = [&renderer = e.renderer()](const Sprite& framed, Vec2 viewSize) {
+    return widenedBackground(renderer, framed, viewSize);
+  };
   return o;
 }
 

@@ -110,5 +110,9 @@ TEST(ScreenShape, levelFillsEveryWindowWithTheHudOnTopAndTheGunOnTheBottom) {
     EXPECT_LE(f.background.min.y, 0);
     EXPECT_GE(f.background.max.x, f.screen.x);
     EXPECT_GE(f.background.max.y, f.screen.y);
+    // It reaches them by showing more of the scene, not by stretching the portrait picture.
+    bool wider = f.screen.x * reference.screen.y > reference.screen.x * f.screen.y;
+    if (wider) EXPECT_NEAR(f.background.size().y, reference.background.size().y, 0.5f);
+    else EXPECT_NEAR(f.background.size().x, reference.background.size().x, 0.5f);
   }
 }

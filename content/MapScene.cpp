@@ -1,6 +1,7 @@
 #include "content/MapScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,42 @@ AnimationRef cloudOpening() {
 
 // ---------------------------------------------------------------- the path
 
+/// The country beside the path, painted the first time the window is wider than the path
+/// (a portrait phone never pays for it).
+class MapSides : public Component {
+ public:
+  struct Side {
+    Ref<GameObject> object;
+    std::function<Image()> paint;
+  };
+  std::vector<Side> sides;
+
+  void lateUpdate() override {
+    Vec2 screen = engine().screenSize();
+    if (painted_ || screen.x / uiScale(screen) <= kMapWidth + 1) return;
+    painted_ = true;
+    for (Side& side : sides) {
+      if (!side.object) continue;
+      if (auto* image = side.object->getComponent<UiImage>()) image->sprite = engine().renderer().makeSprite(side.paint(), {1, 1});
+      side.object->setActive(true);
+    }
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+// Both sides of a picture of the path kMapWidth wide and height high, waiting to be painted.
+void addSides(Engine& e, MapSides& sides, GameObject* beside, float height, const std::function<Image(bool right)>& paint) {
+  for (bool right : {false, true}) {
+    GameObject* o = uiObject(e, right ? "SideRight" : "SideLeft", beside);
+    float across = (kMapWidth + kMapSideWidth) * 0.5f;
+    addUiImage(o, Sprite{}, kBottomMiddle, {right ? across : -across, height * 0.5f}, {kMapSideWidth, height});
+    o->setActive(false);
+    sides.sides.push_back({o, [paint, right] { return paint(right); }});
+  }
+}
+
 StarChallenge* addStar(Engine& e, GameObject* parent, int i, const StarAnims& stars, Vec2 offset, Vec2 size) {
   GameObject* s = uiObject(e, "Star" + std::to_string(i), parent);
   addUiImage(s, stars.sprite, {0.5f, 0.5f}, offset, size);
@@ -204,11 +241,12 @@ Challenger* buildNode(Engine& e, GameObject* segment, int i, const NodeAnims& lo
 }
 
 ScrollAbleMap* buildSegment(Engine& e, GameObject* content, int index, const NodeAnims& look,
-                            const StarAnims& stars) {
+                            const StarAnims& stars, MapSides& sides) {
   GameObject* o = uiObject(e, "map" + std::to_string(index + 1), content);
   addUiImage(o, sprite(e, drawMapSegment(index)), kBottomMiddle, {0, kMapSegmentHeight * index},
              {kMapWidth, kMapSegmentHeight})
       ->pivot = kBottomMiddle;
+  addSides(e, sides, o, kMapSegmentHeight, [index](bool right) { return drawMapSide(index, right); });
   auto* segment = o->addComponent<ScrollAbleMap>();
   for (int i = 0; i < kMapNodesPerSegment; ++i) segment->challengeList.push_back(buildNode(e, o, i, look, stars));
   return segment;
@@ -248,12 +286,13 @@ MapPath buildPath(Engine& e) {
   path.content->pivot = kBottomMiddle;
   path.content->size = {kMapWidth, kMapSegmentHeight * 4};
   path.view->content = path.content;
-  addUiImage(uiObject(e, "MapGround", content), sprite(e, drawMapGround()), kBottomMiddle, {0, 0},
-             {kMapWidth, kMapGroundHeight})
-      ->pivot = {0.5f, 1};
+  auto* sides = scroll->addComponent<MapSides>();
+  GameObject* ground = uiObject(e, "MapGround", content);
+  addUiImage(ground, sprite(e, drawMapGround()), kBottomMiddle, {0, 0}, {kMapWidth, kMapGroundHeight})->pivot = {0.5f, 1};
+  addSides(e, *sides, ground, kMapGroundHeight, drawMapGroundSide);
   NodeAnims look = nodeAnimations(e);
   StarAnims stars = starAnimations(e.renderer());
-  for (int i = 0; i < 4; ++i) path.segments[static_cast<size_t>(i)] = buildSegment(e, content, i, look, stars);
+  for (int i = 0; i < 4; ++i) path.segments[static_cast<size_t>(i)] = buildSegment(e, content, i, look, stars, *sides);
   path.avatar = buildAvatar(e, content);
   return path;
 }

@@ -25,6 +25,12 @@ Image drawMapSegment(int variant);
 /// The start below level 1: a village at the end of the path.
 Image drawMapGround();
 
+/// The country beside the path, for windows wider than it: kMapSideWidth wide on one
+/// side of segment variant's scenery, or of the start's, as high, and joining it seamlessly.
+inline constexpr float kMapSideWidth = 600;
+Image drawMapSide(int variant, bool right);
+Image drawMapGroundSide(bool right);
+
 /// The node's three looks, on one canvas each of nodePx × nodePx.
 enum class NodeLook { Unlocked, Locked, Newest };
 inline constexpr int kMapNodePx = 128;

@@ -2,7 +2,10 @@
 // the top edge, the gun, the bag and the banner on the bottom one, the play area unchanged.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "helpers/SimRun.h"
@@ -21,8 +24,7 @@ struct Shape {
 };
 
 // The screen box of what the object's renderer drew this frame, logical pixels.
-std::optional<Rect> drawnRect(Engine& e, const char* name) {
-  GameObject* o = e.find(name);
+std::optional<Rect> drawnRect(Engine& e, const GameObject* o) {
   if (!o) return std::nullopt;
   uint64_t source = 0;
   if (auto* r = o->getComponent<SpriteRenderer>()) source = r->id();
@@ -42,6 +44,42 @@ std::optional<Rect> drawnRect(Engine& e, const char* name) {
   return std::nullopt;
 }
 
+std::optional<Rect> drawnRect(Engine& e, const char* name) { return drawnRect(e, e.find(name)); }
+
+// What every object of that name drew this frame.
+std::vector<Rect> drawnRects(Engine& e, std::string_view name) {
+  std::vector<Rect> out;
+  for (const auto& o : e.objects())
+    if (o->name == name)
+      if (std::optional<Rect> r = drawnRect(e, o.get())) out.push_back(*r);
+  return out;
+}
+
+bool covers(const std::vector<Rect>& rects, Vec2 p) {
+  for (const Rect& r : rects)
+    if (r.min.x <= p.x && p.x <= r.max.x && r.min.y <= p.y && p.y <= r.max.y) return true;
+  return false;
+}
+
+
+
+struct Shown {
+  std::unique_ptr<sim::Simulator> sim;
+  Vec2 screen;
+};
+
+Shown sceneAt(Shape shape, const std::string& script) {
+  sim::SimOptions options;
+  options.assets = testsim::gameAssets();
+  options.width = shape.width;
+  options.height = shape.height;
+  auto sim = std::make_unique<sim::Simulator>(options);
+  testsim::Run r = testsim::run(*sim, script);
+  EXPECT_TRUE(r.ok) << r.errors;
+  Vec2 screen = sim->engine().renderer().lastDrawList().screenSize;
+  return {std::move(sim), screen};
+}
+
 struct Frame {
   Vec2 screen;
   Rect view;
@@ -49,16 +87,10 @@ struct Frame {
 };
 
 Frame levelAt(Shape shape) {
-  sim::SimOptions options;
-  options.assets = testsim::gameAssets();
-  options.width = shape.width;
-  options.height = shape.height;
-  sim::Simulator sim(options);
-  testsim::Run r = testsim::run(sim, "level 7\nuntil ready\nframes 1\n");
-  EXPECT_TRUE(r.ok) << r.errors;
-  Engine& e = sim.engine();
+  Shown level = sceneAt(shape, "level 7\nuntil ready\nframes 1\n");
+  Engine& e = level.sim->engine();
   Frame f;
-  f.screen = e.renderer().lastDrawList().screenSize;
+  f.screen = level.screen;
   f.view = e.renderer().lastDrawList().view.bounds;
   auto need = [&](const char* name) {
     std::optional<Rect> rect = drawnRect(e, name);
@@ -115,4 +147,20 @@ TEST(ScreenShape, levelFillsEveryWindowWithTheHudOnTopAndTheGunOnTheBottom) {
     if (wider) EXPECT_NEAR(f.background.size().y, reference.background.size().y, 0.5f);
     else EXPECT_NEAR(f.background.size().x, reference.background.size().x, 0.5f);
   }
+}
+
+TEST(ScreenShape, mapSidesShowTheCountryBesideThePathOnlyWhenTheWindowIsWider) {
+  const std::string script = "scene 1\nwait 2.5\ntap tapCancel\nwait 1\nframes 1\n";
+  for (Shape shape : {Shape{800, 600}, Shape{1024, 1024}}) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    Shown map = sceneAt(shape, script);
+    std::vector<Rect> left = drawnRects(map.sim->engine(), "SideLeft"), right = drawnRects(map.sim->engine(), "SideRight");
+    for (float y : {1.0f, map.screen.y * 0.5f, map.screen.y - 1}) {
+      EXPECT_TRUE(covers(left, {0, y})) << "left edge at " << y;
+      EXPECT_TRUE(covers(right, {map.screen.x, y})) << "right edge at " << y;
+    }
+  }
+  Shown portrait = sceneAt({540, 1170}, script);
+  EXPECT_TRUE(drawnRects(portrait.sim->engine(), "SideLeft").empty());
+  EXPECT_TRUE(drawnRects(portrait.sim->engine(), "SideRight").empty());
 }

@@ -47,7 +47,7 @@ ScenePainter::ScenePainter(Image& img, SceneReach reach)
     : img_(img),
       reach_(reach),
       w_(static_cast<float>(img.width()) / (1 + 2 * reach.sides)),
-      h_(static_cast<float>(img.height()) / (1 + reach.top)) {}
+      h_(static_cast<float>(img.height()) / (1 + reach.top + reach.bottom)) {}
 
 Vec2 ScenePainter::at(Vec2 fraction) const { return {(fraction.x + reach_.sides) * w_, (fraction.y + reach_.top) * h_}; }
 
@@ -111,12 +111,13 @@ void ScenePainter::scatter(int count, Vec2 from, Vec2 to, float minRadius, float
   }
 }
 
-void ScenePainter::cloud(Vec2 centre, float width, Color colour) {
+void ScenePainter::cloud(Vec2 centre, float width, Color colour, Color shade) {
   const float puffs[][3] = {{-0.32f, -0.08f, 0.17f}, {-0.1f, -0.2f, 0.23f}, {0.15f, -0.16f, 0.2f}, {0.34f, -0.05f, 0.13f}};
   float cw = length(width);
   blendOnce(img_, at(centre), {cw * 0.55f, cw * 0.45f}, colour.a, [&](Image& layer, Vec2 c) {
     for (const auto& p : puffs) layer.fillCircle(c + Vec2{p[0], p[1]} * cw, p[2] * cw, Fill(opaque(colour)));
     layer.fillRoundedRect(c + Vec2{-0.4f, -0.1f} * cw, c + Vec2{0.4f, 0.06f} * cw, 0.08f * cw, Fill(opaque(colour)));
+    if (shade.a > 0) layer.fillEllipse(c + Vec2{0, 0.05f} * cw, Vec2{0.34f, 0.035f} * cw, Fill(shade));
   });
 }
 

@@ -164,3 +164,18 @@ TEST(ScreenShape, mapSidesShowTheCountryBesideThePathOnlyWhenTheWindowIsWider) {
   EXPECT_TRUE(drawnRects(portrait.sim->engine(), "SideLeft").empty());
   EXPECT_TRUE(drawnRects(portrait.sim->engine(), "SideRight").empty());
 }
+
+TEST(ScreenShape, titleSkyGoesOnAroundItsFrameToEveryEdge) {
+  for (Shape shape : {Shape{800, 600}, Shape{540, 1170}, Shape{1024, 1024}}) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    Shown title = sceneAt(shape, "scene 0\nwait 2.5\n");
+    std::optional<Rect> sky = drawnRect(title.sim->engine(), "MenuBg");
+    ASSERT_TRUE(sky);
+    EXPECT_LE(sky->min.x, 0);
+    EXPECT_LE(sky->min.y, 0);
+    EXPECT_GE(sky->max.x, title.screen.x);
+    EXPECT_GE(sky->max.y, title.screen.y);
+    // One sky, painted to the shape: no mirrored copies around it.
+    EXPECT_EQ(title.sim->engine().find("MenuBgMirror"), nullptr);
+  }
+}

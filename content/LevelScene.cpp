@@ -108,6 +108,15 @@ MatrixCore* buildBoard(Engine& e) {
   board->topBorder = solidStrip(e, "TopBorder", "TopMatrix", "TopMatrix",
                                 {0, layout::kTopBorderLocalY, 0}, layout::kTopBorderSize, top,
                                 boardObject);
+  Sprite chain = e.renderer().makeSprite(drawBorderChain(), layout::kChainSize);
+  for (float x : layout::kChainX) {
+    GameObject* o = e.createObject("BorderChain", board->topBorder.get());
+    o->transform.localPosition = {x, layout::kChainSize.y * 0.5f, 0};
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = chain;
+    r->sortingLayer = "Default";
+    r->sortingOrder = -1;
+  }
   return board;
 }
 

@@ -185,6 +185,19 @@ Image topBorder() {
   return img;
 }
 
+Image borderChain() {
+  // Gold links, one seen face on and the next edge on, the strip's whole height.
+  const float w = 20, h = 1024, link = 24;
+  Image img(static_cast<int>(w), static_cast<int>(h));
+  Fill gold = Fill::linear({0, 0}, {w, 0}, {{0, hexColor(0xfff0a8)}, {0.5f, hexColor(0xf2b632)}, {1, hexColor(0x9a5a0c)}});
+  for (int i = 0; i * link < h; ++i) {
+    Vec2 c{w * 0.5f, (i + 0.5f) * link};
+    if (i % 2) img.fillRoundedRect(c - Vec2{2.5f, link * 0.6f}, c + Vec2{2.5f, link * 0.6f}, 2.5f, gold);
+    else img.ring(c, link * 0.45f, 3.5f, gold);
+  }
+  return img;
+}
+
 Image hudBand() {
   Image img(540, 62);
   img.fillRoundedRect({-20, -20}, {560, 60}, 22,
@@ -259,6 +272,7 @@ SceneReach backgroundReach(Vec2 viewSize) {
 
 Image drawWallStrip() { return cachedArt("wall", wallStrip); }
 Image drawTopBorder() { return cachedArt("top", topBorder); }
+Image drawBorderChain() { return cachedArt("chain", borderChain); }
 Image drawHudBand() { return cachedArt("hud", hudBand); }
 Image drawShotsBadge() { return cachedArt("badge", shotsBadge); }
 Image drawCoinIcon() { return cachedArt("coin", coinIcon); }

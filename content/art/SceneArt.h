@@ -25,6 +25,8 @@ SceneReach backgroundReach(Vec2 viewSize);
 Image drawWallStrip();
 /// Horizontal top-border bar (12.5 × 0.5 world units).
 Image drawTopBorder();
+/// A gold chain, hanging straight (20 × 1024 pixels for a strip the top border hangs from).
+Image drawBorderChain();
 /// The HUD band across the top of the screen (540 × 62 reference pixels).
 Image drawHudBand();
 /// Round badge behind the shots-left number.

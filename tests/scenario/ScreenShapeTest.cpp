@@ -83,7 +83,8 @@ Shown sceneAt(Shape shape, const std::string& script) {
 struct Frame {
   Vec2 screen;
   Rect view;
-  Rect band, gun, bag, banner, settings, background;
+  Rect band, gun, bag, banner, settings, background, topBorder;
+  std::vector<Rect> chains;
 };
 
 Frame levelAt(Shape shape) {
@@ -103,6 +104,8 @@ Frame levelAt(Shape shape) {
   f.banner = need("AdBannerPanel");
   f.settings = need("tapSettingBt");
   f.background = need("Background");
+  f.topBorder = need("TopBorder");
+  f.chains = drawnRects(e, "BorderChain");
   return f;
 }
 
@@ -136,6 +139,14 @@ TEST(ScreenShape, levelFillsEveryWindowWithTheHudOnTopAndTheGunOnTheBottom) {
                              {f.settings, reference.settings}}) {
       EXPECT_NEAR(now.min.y, then.min.y, 0.5f);
       EXPECT_NEAR(now.min.x, then.min.x + across, 0.5f);
+    }
+    // The top border never hangs in the air: its chains reach from it up under the HUD.
+    ASSERT_EQ(f.chains.size(), 2u);
+    for (const Rect& chain : f.chains) {
+      EXPECT_LE(chain.min.y, f.topBorder.max.y);
+      EXPECT_GE(chain.max.y, f.band.min.y);
+      EXPECT_GE(chain.min.x, f.topBorder.min.x);
+      EXPECT_LE(chain.max.x, f.topBorder.max.x);
     }
     // The scenery reaches every edge.
     EXPECT_LE(f.background.min.x, 0);

@@ -356,7 +356,9 @@ constexpr Vec2 kDialogSize{460, 520};
 constexpr Vec2 kDialogOffset{0, 10};
 constexpr Vec2 kDialogStars[3] = {{-96, 100}, {0, 122}, {96, 100}};
 constexpr Vec2 kDialogStarSize{88, 88};
-constexpr Vec2 kDialogButtonSize{170, 78};
+// The buttons keep clear of the card's frame and of each other.
+constexpr Vec2 kDialogButtonSize{160, 74};
+constexpr float kDialogButtonX = 90, kDialogButtonY = -168;
 constexpr Vec2 kRibbonSize{420, 100};
 constexpr Vec2 kRibbonOffset{0, 250};
 
@@ -407,9 +409,9 @@ void buildConfirmDialog(Engine& e, MapController& map) {
   hint->height = 120;
   hint->fit = true;
   dialog->textHint = hint;
-  UiButton* play = dialogButton(e, o, "tapPlay", ButtonColour::Green, "Play", {96, -176});
+  UiButton* play = dialogButton(e, o, "tapPlay", ButtonColour::Green, "Play", {kDialogButtonX, kDialogButtonY});
   play->onClick.connect(*dialog, [dialog] { dialog->tapPlay(); });
-  UiButton* cancel = dialogButton(e, o, "tapCancel", ButtonColour::Red, "Cancel", {-96, -176});
+  UiButton* cancel = dialogButton(e, o, "tapCancel", ButtonColour::Red, "Cancel", {-kDialogButtonX, kDialogButtonY});
   cancel->onClick.connect(*dialog, [dialog] { dialog->tapCancel(); });
   panel->setActive(false);
   map.confirmPanel = panel;

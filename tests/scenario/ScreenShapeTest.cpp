@@ -1,13 +1,18 @@
-// The level at window shapes other than the reference: it fills the window, the HUD on
-// the top edge, the gun, the bag and the banner on the bottom one, the play area unchanged.
+// The scenes at window shapes other than the reference. The level fills the window, the
+// HUD on the top edge, the gun, the bag and the banner on the bottom one, the play area
+// unchanged; the scenery of the level, the map and the title goes on to every edge.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "content/Layout.h"
+#include "content/art/SceneArt.h"
 #include "helpers/SimRun.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -188,5 +193,40 @@ TEST(ScreenShape, titleSkyGoesOnAroundItsFrameToEveryEdge) {
     EXPECT_GE(sky->max.y, title.screen.y);
     // One sky, painted to the shape: no mirrored copies around it.
     EXPECT_EQ(title.sim->engine().find("MenuBgMirror"), nullptr);
+  }
+}
+
+TEST(ScreenShape, backgroundsReachPastEveryViewUpToTheWidestAndKeepThePortraitBehindTheBoard) {
+  using content::SceneReach;
+  const float h = 2 * layout::kCameraHalfHeight;
+  const Vec2 reference{h * layout::kScreen.x / layout::kScreen.y, h};
+  const Vec2 margin = content::backgroundWorldSize() - reference;
+  EXPECT_EQ(content::backgroundReach(reference), SceneReach{});
+  // 800x600, 1920x1080, 1024x1024, 540x1170 and 1080x2400 in world units.
+  for (Vec2 view : {Vec2{27.2f, 20.4f}, Vec2{36.27f, 20.4f}, Vec2{20.4f, 20.4f}, Vec2{11.475f, 24.86f}, Vec2{11.475f, 25.5f}}) {
+    SCOPED_TRACE(testing::Message() << view.x << " x " << view.y);
+    Vec2 size = content::backgroundWorldSize(content::backgroundReach(view));
+    EXPECT_GE(size.x, view.x + margin.x);
+    EXPECT_GE(size.y, view.y + margin.y);
+  }
+  SceneReach widest = content::backgroundReach({200, 200});
+  EXPECT_EQ(widest.sides, 2);
+  EXPECT_EQ(widest.top, 1);
+
+  const SceneReach reach{0.4f, 0.2f};
+  for (int i = 0; i < content::kBackgroundCount; ++i) {
+    Image portrait = content::drawBackground(i), wide = content::drawBackground(i, reach);
+    int dx = static_cast<int>(std::lround(portrait.width() * reach.sides));
+    int dy = static_cast<int>(std::lround(portrait.height() * reach.top));
+    ASSERT_EQ(wide.width(), portrait.width() + 2 * dx);
+    ASSERT_EQ(wide.height(), portrait.height() + dy);
+    double differ = 0;
+    int n = 0;
+    for (int y = portrait.height() / 10; y < portrait.height() * 6 / 10; ++y)
+      for (int x = portrait.width() / 5; x < portrait.width() * 4 / 5; ++x, ++n) {
+        Color a = portrait.pixel(x, y), b = wide.pixel(x + dx, y + dy);
+        differ += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+      }
+    EXPECT_LT(differ / n, 0.01) << "background " << i << " changed behind the board";
   }
 }

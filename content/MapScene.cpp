@@ -1,6 +1,8 @@
 #include "content/MapScene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +45,9 @@ namespace {
 // The scroll view covers more than any window shows, landscape ones too; the content's
 // zero height (where the unlock brings the newest node) sits at 30 % of the view's height.
 constexpr Vec2 kScrollSize{2400, 1920};
-// The welcome cloud keeps its picture's shape.
-constexpr Vec2 kCloudSize{1080, 1920};
+// The welcome cloud's picture shows at twice its size, as wide as the window (in steps of
+// its own, so few are painted).
+constexpr float kCloudScale = 2, kCloudHeight = 1920, kCloudWidthStep = 60;
 constexpr Vec2 kContentAnchor{0.5f, 0.4f};
 constexpr Vec2 kBottomMiddle{0.5f, 0};
 constexpr Vec2 kNodeSize{100, 100};
@@ -421,7 +424,10 @@ void buildConfirmDialog(Engine& e, MapController& map) {
 
 void buildCloud(Engine& e, MapController& map) {
   GameObject* o = uiObject(e, "CloudWelcome");
-  addUiImage(o, sprite(e, drawCloudCover()), {0.5f, 0.5f}, {0, 0}, kCloudSize);
+  Vec2 screen = e.screenSize();
+  float wide = std::ceil(screen.x / uiScale(screen) / kCloudScale / kCloudWidthStep) * kCloudWidthStep;
+  int width = static_cast<int>(std::max(kMapWidth, wide));
+  addUiImage(o, sprite(e, drawCloudCover(width)), {0.5f, 0.5f}, {0, 0}, {width * kCloudScale, kCloudHeight});
   o->addComponent<SkeletonAnimation>();
   auto* cloud = o->addComponent<CloudWelcome>();
   cloud->ani = cloudOpening();

@@ -442,12 +442,13 @@ Image node(NodeLook look) {
   return img;
 }
 
-Image cloudCover() {
-  const float w = kMapWidth, h = 960;
-  Painter img(static_cast<int>(w), static_cast<int>(h), kSceneryScale);
+Image cloudCover(int width) {
+  const float w = static_cast<float>(width), h = 960;
+  Painter img(width, static_cast<int>(h), kSceneryScale);
   img.fillRoundedRect({0, 0}, {w, h}, 0, Fill(hexColor(0xf4f8ff, 0.55f)));
   Dice dice(3);
-  for (int i = 0; i < 30; ++i) paintPuff(img, {dice.in(-40, w + 40), dice.in(-40, h + 40)}, dice.in(100, 180), 1);
+  const int puffs = static_cast<int>(30 * w / kMapWidth);
+  for (int i = 0; i < puffs; ++i) paintPuff(img, {dice.in(-40, w + 40), dice.in(-40, h + 40)}, dice.in(100, 180), 1);
   return img.image();
 }
 
@@ -512,7 +513,9 @@ Image drawMapNode(NodeLook look) {
   return cachedArt("map.node" + std::to_string(static_cast<int>(look)), [look] { return node(look); });
 }
 
-Image drawCloudCover() { return cachedArt("map.cloud", cloudCover); }
+Image drawCloudCover(int width) {
+  return cachedArt("map.cloud" + std::to_string(width), [width] { return cloudCover(width); });
+}
 
 Image drawCenterButton(int px) {
   return cachedArt("map.center" + std::to_string(px), [px] { return centerButton(px); });

@@ -36,8 +36,9 @@ enum class NodeLook { Unlocked, Locked, Newest };
 inline constexpr int kMapNodePx = 128;
 Image drawMapNode(NodeLook look);
 
-/// Big soft clouds over the whole view (half the view's pixels: they are soft).
-Image drawCloudCover();
+/// Big soft clouds over the whole view, width × 960 reference pixels for a view twice that
+/// (half the view's pixels: they are soft); kMapWidth wide for a portrait one.
+Image drawCloudCover(int width = static_cast<int>(kMapWidth));
 
 /// Round map buttons, px × px: the way back to the newest level, and rating the game.
 Image drawCenterButton(int px);

@@ -22,11 +22,14 @@ constexpr Vec2 kRibbonOffset{0, 250};
 constexpr Vec2 kRibbonSize{400, 106};
 constexpr Vec2 kDragonOffset{0, 80};
 constexpr Vec2 kDragonSize{250, 250};
-constexpr Vec2 kLineOffset{0, -80};
-constexpr float kLineWidth = 380;
-constexpr Vec2 kHomeOffset{-100, -185};
-constexpr Vec2 kReplayOffset{100, -185};
-constexpr Vec2 kButtonSize{180, 84};
+constexpr Vec2 kLineOffset{0, -92};
+// Narrow enough that the line breaks into two of a length, not one word under a long line.
+constexpr float kLineWidth = 280;
+constexpr float kLineSize = 26;
+// The buttons keep clear of the frame and of each other.
+constexpr Vec2 kHomeOffset{-92, -192};
+constexpr Vec2 kReplayOffset{92, -192};
+constexpr Vec2 kButtonSize{164, 80};
 
 const Color kTitle = hexColor(0xfff6d8);
 
@@ -62,7 +65,7 @@ void buildGameOverPanel(Engine& e, GameController& gc) {
   picture(e, "Ribbon", c, drawRibbon(400, 106), kRibbonOffset, kRibbonSize);
   label(e, "Title", c, "OUT OF MOVES", kRibbonOffset + Vec2{0, ribbonBandLift(106)}, {.size = 28, .color = kTitle});
   picture(e, "Dragon", c, cachedArt("sadDragon", sadDragon), kDragonOffset, kDragonSize);
-  label(e, "Line", c, "The baby dragons still need you!", kLineOffset, {.size = 22, .color = kTitle})->width = kLineWidth;
+  label(e, "Line", c, "The baby dragons still need you!", kLineOffset, {.size = kLineSize, .color = kTitle})->width = kLineWidth;
   bindTap(pillButton(e, "tapHome", c, ButtonColour::Blue, "HOME", kHomeOffset, kButtonSize), *view, &GameOver::tapHome);
   bindTap(pillButton(e, "tapReplay", c, ButtonColour::Orange, "REPLAY", kReplayOffset, kButtonSize), *view,
           &GameOver::tapReplay);

@@ -25,6 +25,10 @@ inline constexpr Vec3 kContainerInBoard{0, 18.6f, 0};
 // The top border hangs just above row 0 (row 0 lies at container-local y 5.9388).
 inline constexpr float kTopBorderLocalY = 18.6f + 5.9388f + 0.75f;
 inline constexpr Vec2 kTopBorderSize{12.5f, 0.5f};
+// The top border hangs from two chains under the HUD, which show where a taller window
+// or a board scrolled down leaves sky above it; on the border, either side of the view's middle.
+inline constexpr float kChainX[2] = {-0.245f - 4.9f, -0.245f + 4.9f};
+inline constexpr Vec2 kChainSize{0.28f, 24};
 // Below the view: its top edge catches falling balls and shots that come back down. It
 // reaches far down, so a ball that starts falling under the edge is caught all the same.
 inline constexpr float kBottomBorderTop = -10.7f;

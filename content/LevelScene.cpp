@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "board/MatrixCore.h"
+#include "board/StaticSpriteGame.h"
 #include "content/BagContent.h"
 #include "content/BoardContent.h"
 #include "content/GameOverContent.h"
@@ -19,6 +23,7 @@
 #include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -44,12 +49,28 @@ void buildCamera(Engine& e) {
   cam->background = {0.08f, 0.09f, 0.16f, 1};
 }
 
+// The level's scenery painted on past its portrait picture for a wider or taller view.
+Sprite widenedBackground(Renderer& renderer, const Sprite& framed, Vec2 viewSize) {
+  SceneReach reach = backgroundReach(viewSize);
+  const StaticSpriteGame* sprites = maybeService<StaticSpriteGame>();
+  if (reach == SceneReach{} || !sprites) return {};
+  const std::vector<Sprite>& list = sprites->bgListSp;
+  auto shown = std::find_if(list.begin(), list.end(), [&](const Sprite& s) { return s.texture == framed.texture; });
+  if (shown == list.end()) return {};
+  int index = static_cast<int>(shown - list.begin());
+  return renderer.makeSprite(drawBackground(index, reach), backgroundWorldSize(reach));
+}
+
 GameObject* buildBackground(Engine& e) {
   GameObject* o = e.createObject("Background");
   o->transform.localPosition = {layout::kCameraPosition.x, 0, 0};
   auto* r = o->addComponent<SpriteRenderer>();
   r->sortingLayer = "Background";
-  o->addComponent<ViewCover>()->size = backgroundWorldSize();
+  auto* cover = o->addComponent<ViewCover>();
+  cover->size = backgroundWorldSize();
+  cover->widen = [&renderer = e.renderer()](const Sprite& framed, Vec2 viewSize) {
+    return widenedBackground(renderer, framed, viewSize);
+  };
   o->addComponent<ContrastBackdrop>();
   return o;
 }
@@ -90,6 +111,15 @@ MatrixCore* buildBoard(Engine& e) {
   board->topBorder = solidStrip(e, "TopBorder", "TopMatrix", "TopMatrix",
                                 {0, layout::kTopBorderLocalY, 0}, layout::kTopBorderSize, top,
                                 boardObject);
+  Sprite chain = e.renderer().makeSprite(drawBorderChain(), layout::kChainSize);
+  for (float x : layout::kChainX) {
+    GameObject* o = e.createObject("BorderChain", board->topBorder.get());
+    o->transform.localPosition = {x, layout::kChainSize.y * 0.5f, 0};
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = chain;
+    r->sortingLayer = "Default";
+    r->sortingOrder = -1;
+  }
   return board;
 }
 

@@ -1,6 +1,9 @@
 #include "content/MapScene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +45,9 @@ namespace {
 // The scroll view covers more than any window shows, landscape ones too; the content's
 // zero height (where the unlock brings the newest node) sits at 30 % of the view's height.
 constexpr Vec2 kScrollSize{2400, 1920};
-// The welcome cloud keeps its picture's shape.
-constexpr Vec2 kCloudSize{1080, 1920};
+// The welcome cloud's picture shows at twice its size, as wide as the window (in steps of
+// its own, so few are painted).
+constexpr float kCloudScale = 2, kCloudHeight = 1920, kCloudWidthStep = 60;
 constexpr Vec2 kContentAnchor{0.5f, 0.4f};
 constexpr Vec2 kBottomMiddle{0.5f, 0};
 constexpr Vec2 kNodeSize{100, 100};
@@ -168,6 +172,42 @@ AnimationRef cloudOpening() {
 
 // ---------------------------------------------------------------- the path
 
+/// The country beside the path, painted the first time the window is wider than the path
+/// (a portrait phone never pays for it).
+class MapSides : public Component {
+ public:
+  struct Side {
+    Ref<GameObject> object;
+    std::function<Image()> paint;
+  };
+  std::vector<Side> sides;
+
+  void lateUpdate() override {
+    Vec2 screen = engine().screenSize();
+    if (painted_ || screen.x / uiScale(screen) <= kMapWidth + 1) return;
+    painted_ = true;
+    for (Side& side : sides) {
+      if (!side.object) continue;
+      if (auto* image = side.object->getComponent<UiImage>()) image->sprite = engine().renderer().makeSprite(side.paint(), {1, 1});
+      side.object->setActive(true);
+    }
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+// Both sides of a picture of the path kMapWidth wide and height high, waiting to be painted.
+void addSides(Engine& e, MapSides& sides, GameObject* beside, float height, const std::function<Image(bool right)>& paint) {
+  for (bool right : {false, true}) {
+    GameObject* o = uiObject(e, right ? "SideRight" : "SideLeft", beside);
+    float across = (kMapWidth + kMapSideWidth) * 0.5f;
+    addUiImage(o, Sprite{}, kBottomMiddle, {right ? across : -across, height * 0.5f}, {kMapSideWidth, height});
+    o->setActive(false);
+    sides.sides.push_back({o, [paint, right] { return paint(right); }});
+  }
+}
+
 StarChallenge* addStar(Engine& e, GameObject* parent, int i, const StarAnims& stars, Vec2 offset, Vec2 size) {
   GameObject* s = uiObject(e, "Star" + std::to_string(i), parent);
   addUiImage(s, stars.sprite, {0.5f, 0.5f}, offset, size);
@@ -204,11 +244,12 @@ Challenger* buildNode(Engine& e, GameObject* segment, int i, const NodeAnims& lo
 }
 
 ScrollAbleMap* buildSegment(Engine& e, GameObject* content, int index, const NodeAnims& look,
-                            const StarAnims& stars) {
+                            const StarAnims& stars, MapSides& sides) {
   GameObject* o = uiObject(e, "map" + std::to_string(index + 1), content);
   addUiImage(o, sprite(e, drawMapSegment(index)), kBottomMiddle, {0, kMapSegmentHeight * index},
              {kMapWidth, kMapSegmentHeight})
       ->pivot = kBottomMiddle;
+  addSides(e, sides, o, kMapSegmentHeight, [index](bool right) { return drawMapSide(index, right); });
   auto* segment = o->addComponent<ScrollAbleMap>();
   for (int i = 0; i < kMapNodesPerSegment; ++i) segment->challengeList.push_back(buildNode(e, o, i, look, stars));
   return segment;
@@ -248,12 +289,13 @@ MapPath buildPath(Engine& e) {
   path.content->pivot = kBottomMiddle;
   path.content->size = {kMapWidth, kMapSegmentHeight * 4};
   path.view->content = path.content;
-  addUiImage(uiObject(e, "MapGround", content), sprite(e, drawMapGround()), kBottomMiddle, {0, 0},
-             {kMapWidth, kMapGroundHeight})
-      ->pivot = {0.5f, 1};
+  auto* sides = scroll->addComponent<MapSides>();
+  GameObject* ground = uiObject(e, "MapGround", content);
+  addUiImage(ground, sprite(e, drawMapGround()), kBottomMiddle, {0, 0}, {kMapWidth, kMapGroundHeight})->pivot = {0.5f, 1};
+  addSides(e, *sides, ground, kMapGroundHeight, drawMapGroundSide);
   NodeAnims look = nodeAnimations(e);
   StarAnims stars = starAnimations(e.renderer());
-  for (int i = 0; i < 4; ++i) path.segments[static_cast<size_t>(i)] = buildSegment(e, content, i, look, stars);
+  for (int i = 0; i < 4; ++i) path.segments[static_cast<size_t>(i)] = buildSegment(e, content, i, look, stars, *sides);
   path.avatar = buildAvatar(e, content);
   return path;
 }
@@ -317,7 +359,9 @@ constexpr Vec2 kDialogSize{460, 520};
 constexpr Vec2 kDialogOffset{0, 10};
 constexpr Vec2 kDialogStars[3] = {{-96, 100}, {0, 122}, {96, 100}};
 constexpr Vec2 kDialogStarSize{88, 88};
-constexpr Vec2 kDialogButtonSize{170, 78};
+// The buttons keep clear of the card's frame and of each other.
+constexpr Vec2 kDialogButtonSize{160, 74};
+constexpr float kDialogButtonX = 90, kDialogButtonY = -168;
 constexpr Vec2 kRibbonSize{420, 100};
 constexpr Vec2 kRibbonOffset{0, 250};
 
@@ -368,9 +412,9 @@ void buildConfirmDialog(Engine& e, MapController& map) {
   hint->height = 120;
   hint->fit = true;
   dialog->textHint = hint;
-  UiButton* play = dialogButton(e, o, "tapPlay", ButtonColour::Green, "Play", {96, -176});
+  UiButton* play = dialogButton(e, o, "tapPlay", ButtonColour::Green, "Play", {kDialogButtonX, kDialogButtonY});
   play->onClick.connect(*dialog, [dialog] { dialog->tapPlay(); });
-  UiButton* cancel = dialogButton(e, o, "tapCancel", ButtonColour::Red, "Cancel", {-96, -176});
+  UiButton* cancel = dialogButton(e, o, "tapCancel", ButtonColour::Red, "Cancel", {-kDialogButtonX, kDialogButtonY});
   cancel->onClick.connect(*dialog, [dialog] { dialog->tapCancel(); });
   panel->setActive(false);
   map.confirmPanel = panel;
@@ -380,7 +424,10 @@ void buildConfirmDialog(Engine& e, MapController& map) {
 
 void buildCloud(Engine& e, MapController& map) {
   GameObject* o = uiObject(e, "CloudWelcome");
-  addUiImage(o, sprite(e, drawCloudCover()), {0.5f, 0.5f}, {0, 0}, kCloudSize);
+  Vec2 screen = e.screenSize();
+  float wide = std::ceil(screen.x / uiScale(screen) / kCloudScale / kCloudWidthStep) * kCloudWidthStep;
+  int width = static_cast<int>(std::max(kMapWidth, wide));
+  addUiImage(o, sprite(e, drawCloudCover(width)), {0.5f, 0.5f}, {0, 0}, {width * kCloudScale, kCloudHeight});
   o->addComponent<SkeletonAnimation>();
   auto* cloud = o->addComponent<CloudWelcome>();
   cloud->ani = cloudOpening();

@@ -29,9 +29,11 @@ constexpr Vec2 kCloseOffset{214, 270};
 constexpr float kCloseSize = 74;
 constexpr Vec2 kWalletOffset{0, 165};
 constexpr Vec2 kWalletSize{240, 66};
-constexpr float kCellX = 155;
-constexpr float kCellY = -40;
-constexpr Vec2 kCellSize{146, 300};
+// Three cells inside the frame with a gap between them, in the middle of the room under
+// the wallet.
+constexpr float kCellX = 144;
+constexpr float kCellY = -66;
+constexpr Vec2 kCellSize{134, 300};
 // From a cell's middle.
 constexpr Vec2 kBallOffset{0, 80};
 constexpr float kBallSize = 96;

@@ -1,4 +1,5 @@
 // Scene 0: the title menu.
+#include <algorithm>
 #include <cmath>
 
 #include "content/ContentParts.h"
@@ -79,21 +80,38 @@ AnimationRef twinkle() {
                                     {.t = 1.6f, .scale = {0.7f, 0.7f}, .alpha = 0.35f}});
 }
 
-// A window of another shape sees past the sky's edges: mirrored copies of it carry on
-// there, seamless where they meet, and move and grow with it.
-void mirrorSkyAround(Engine& e, GameObject* bg, const Sprite& sky) {
-  const struct {
-    Vec2 at, mirror;
-  } sides[] = {{{-kSkySize.x, 0}, {-1, 1}}, {{kSkySize.x, 0}, {-1, 1}}, {{0, kSkySize.y}, {1, -1}}, {{0, -kSkySize.y}, {1, -1}}};
-  for (const auto& side : sides)
-    addUiImage(e.createObject("MenuBgMirror", bg), sky, {0.5f, 0.5f}, side.at, kSkySize)->pose.scale = side.mirror;
+// How far the sky reaches past its frame on a screen, in steps of whole pixels: its
+// sides, and as much above as below, since the title keeps the frame in the middle.
+SceneReach skyReach(Vec2 screen) {
+  Vec2 room = screen * (1 / uiScale(screen)) - kSkySize;
+  auto steps = [](float need, float step, float most) { return std::clamp(std::ceil(need / step - 1e-4f), 0.0f, most / step) * step; };
+  float sides = steps(room.x * 0.5f / kSkySize.x, 0.05f, 2), ends = steps(room.y * 0.5f / kSkySize.y, 0.025f, 0.5f);
+  return {sides, ends, ends};
 }
+
+Vec2 skySize(SceneReach reach) { return {kSkySize.x * (1 + 2 * reach.sides), kSkySize.y * (1 + reach.top + reach.bottom)}; }
+
+/// Paints the title's sky again when the window takes another shape: the frame stays
+/// where the title is laid out and the scene goes on around it.
+class SkyFit : public Component {
+ public:
+  SceneReach reach;
+
+  void lateUpdate() override {
+    SceneReach now = skyReach(engine().screenSize());
+    auto* image = gameObject()->getComponent<UiImage>();
+    if (now == reach || !image) return;
+    reach = now;
+    image->sprite = engine().renderer().makeSprite(drawTitleSky(480 - kLedgeTop, kLedgeWidth, reach), {1, 1});
+    image->size = skySize(reach);
+  }
+};
 
 GameObject* buildBackground(Engine& e) {
   GameObject* bg = e.createObject("MenuBg");
-  Sprite sky = sprite(e, drawTitleSky(480 - kLedgeTop, kLedgeWidth));
-  addUiImage(bg, sky, {0.5f, 0.5f}, {0, -5000}, kSkySize);
-  mirrorSkyAround(e, bg, sky);
+  SceneReach reach = skyReach(e.screenSize());
+  addUiImage(bg, sprite(e, drawTitleSky(480 - kLedgeTop, kLedgeWidth, reach)), {0.5f, 0.5f}, {0, -5000}, skySize(reach));
+  bg->addComponent<SkyFit>()->reach = reach;
   AnimationRef clip = twinkle();
   for (const StarSpot& s : kStars) {
     GameObject* star = e.createObject("StarBgt", bg);

@@ -53,36 +53,41 @@ class Dice {
 
 // Paints in reference pixels onto an image of fewer pixels: scenery is soft, and a
 // smaller texture scaled up on the screen looks the same and is drawn much faster.
+// A painter may hold only a part of a larger picture, w × h reference pixels from origin:
+// a segment's sides are painted so, from the same scenery, and join it seamlessly.
 class Painter {
  public:
-  Painter(int w, int h, float scale)
-      : img_(static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))), s_(scale) {}
+  Painter(int w, int h, float scale, Vec2 origin = {})
+      : img_(static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))), s_(scale), origin_(origin) {}
   const Image& image() const { return img_; }
   float scale() const { return s_; }
 
-  void fillCircle(Vec2 c, float r, const Fill& f) { img_.fillCircle(c * s_, r * s_, scaled(f)); }
-  void fillEllipse(Vec2 c, Vec2 r, const Fill& f, float degrees = 0) { img_.fillEllipse(c * s_, r * s_, scaled(f), degrees); }
-  void fillRoundedRect(Vec2 a, Vec2 b, float r, const Fill& f) { img_.fillRoundedRect(a * s_, b * s_, r * s_, scaled(f)); }
-  void ring(Vec2 c, float r, float w, const Fill& f) { img_.ring(c * s_, r * s_, w * s_, scaled(f)); }
-  void line(Vec2 a, Vec2 b, float w, const Fill& f) { img_.line(a * s_, b * s_, w * s_, scaled(f)); }
+  void fillCircle(Vec2 c, float r, const Fill& f) { img_.fillCircle(px(c), r * s_, scaled(f)); }
+  void fillEllipse(Vec2 c, Vec2 r, const Fill& f, float degrees = 0) { img_.fillEllipse(px(c), r * s_, scaled(f), degrees); }
+  void fillRoundedRect(Vec2 a, Vec2 b, float r, const Fill& f) { img_.fillRoundedRect(px(a), px(b), r * s_, scaled(f)); }
+  void ring(Vec2 c, float r, float w, const Fill& f) { img_.ring(px(c), r * s_, w * s_, scaled(f)); }
+  void line(Vec2 a, Vec2 b, float w, const Fill& f) { img_.line(px(a), px(b), w * s_, scaled(f)); }
   void fillPolygon(std::vector<Vec2> pts, const Fill& f) {
-    for (Vec2& q : pts) q *= s_;
+    for (Vec2& q : pts) q = px(q);
     img_.fillPolygon(pts, scaled(f));
   }
   /// Composites another painting of the same scale with its top-left at p.
   void draw(const Painter& src, Vec2 p, float opacity) {
-    img_.draw(src.img_, static_cast<int>(p.x * s_), static_cast<int>(p.y * s_), opacity);
+    Vec2 at = px(p);
+    img_.draw(src.img_, static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)), opacity);
   }
 
  private:
+  Vec2 px(Vec2 p) const { return (p - origin_) * s_; }
   Fill scaled(Fill f) const {
-    f.from *= s_;
-    f.to *= s_;
+    f.from = px(f.from);
+    f.to = px(f.to);
     f.radius *= s_;
     return f;
   }
   Image img_;
   float s_;
+  Vec2 origin_;
 };
 
 // Scenery pixels per reference pixel.
@@ -145,7 +150,7 @@ void paintLake(Painter& img, Vec2 at, Vec2 r) {
 // A river across the segment at a height, with a wooden bridge where the path crosses it.
 void paintRiver(Painter& img, float y) {
   std::vector<Vec2> bank, water;
-  for (float x = -20; x <= kMapWidth + 20; x += 12) {
+  for (float x = -kMapSideWidth - 20; x <= kMapWidth + kMapSideWidth + 20; x += 12) {
     float wave = 14 * std::sin(x / 70);
     bank.push_back({x, y + wave});
   }
@@ -197,32 +202,58 @@ bool clearOf(const std::vector<std::pair<Vec2, float>>& taken, Vec2 p, float r) 
   return true;
 }
 
-Image segment(int variant) {
+// The scenery beside the segments, for windows wider than the path: this wide each side.
+constexpr float kSide = kMapSideWidth;
+
+// A place beside the segment (segment coordinates), clear of its edge by r.
+Vec2 beside(Dice& dice, float side, float r, float margin, float h) {
+  return {side * (kMapWidth * 0.5f + dice.in(r, kSide - 10)), dice.in(margin, h - margin)};
+}
+
+// The segment's scenery on a painter that holds the segment or a part beside it. With
+// sides, the country beside the path goes on: its hills, lakes, woods and flowers stay off
+// the segment's own picture, and the segment's own scenery that reaches past its edges
+// carries on into them.
+void paintSegment(Painter& img, int variant, bool sides) {
   const Theme& t = kThemes[variant];
   const float h = kMapSegmentHeight;
-  Painter img(kSegW, kSegH, kSceneryScale);
-  img.fillRoundedRect({0, 0}, {kMapWidth, h}, 0,
+  img.fillRoundedRect({-kSide, 0}, {kMapWidth + kSide, h}, 0,
                       Fill::linear({0, 0}, {0, h}, {{0, kSeamGrass}, {0.5f, t.grassMiddle}, {1, kSeamGrass}}));
-  Dice dice(static_cast<uint32_t>(variant) + 11);
+  Dice dice(static_cast<uint32_t>(variant) + 11), far(static_cast<uint32_t>(variant) + 101);
   auto inside = [&](float margin) { return Vec2{dice.in(-kMapWidth * 0.5f, kMapWidth * 0.5f), dice.in(margin, h - margin)}; };
+  auto patch = [&](Vec2 p, int i, float w, float hh) {
+    img.fillEllipse(toImage(p, h), {w, hh}, Fill(i % 2 ? shade(t.patchLight, 1, 0.45f) : shade(t.patchDark, 1, 0.35f)));
+  };
   for (int i = 0; i < 40; ++i) {
-    Vec2 p = toImage(inside(60), h);
-    img.fillEllipse(p, {dice.in(40, 90), dice.in(16, 34)}, Fill(i % 2 ? shade(t.patchLight, 1, 0.45f) : shade(t.patchDark, 1, 0.35f)));
+    Vec2 p = inside(60);
+    patch(p, i, dice.in(40, 90), dice.in(16, 34));
   }
+  if (sides)
+    for (int i = 0; i < 60; ++i) patch(beside(far, i % 2 ? 1.0f : -1.0f, 90, 60, h), i, far.in(40, 90), far.in(16, 34));
   std::vector<std::pair<Vec2, float>> taken;
   float riverY = h * 0.5f + 90;
   if (t.river) {
     paintRiver(img, h - riverY);
     taken.push_back({{0, riverY}, 1});  // the bridge's spot keeps trees off the banks below
   }
+  auto nearRiver = [&](Vec2 p, float r) { return t.river && std::fabs(p.y - riverY) < r; };
   for (int i = 0; i < t.hills; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     Vec2 r{dice.in(90, 140), dice.in(60, 90)};
     Vec2 p{side * (kMapWidth * 0.5f - dice.in(10, 50)), dice.in(140, h - 140)};
-    if (!offRoad(p, r.x * 0.6f) || (t.river && std::fabs(p.y - riverY) < r.y + 40)) continue;
+    if (!offRoad(p, r.x * 0.6f) || nearRiver(p, r.y + 40)) continue;
     paintHill(img, toImage(p, h), r, t);
     taken.push_back({p, r.x * 0.8f});
   }
+  std::vector<std::pair<Vec2, float>> besideTaken;
+  if (sides)
+    for (int i = 0; i < 2 * t.hills + 4; ++i) {
+      Vec2 r{far.in(100, 160), far.in(60, 100)};
+      Vec2 p = beside(far, i % 2 ? 1.0f : -1.0f, r.x, 140, h);
+      if (nearRiver(p, r.y + 40)) continue;
+      paintHill(img, toImage(p, h), r, t);
+      besideTaken.push_back({p, r.x * 0.8f});
+    }
   for (int i = 0, placed = 0; i < 200 && placed < t.lakes; ++i) {
     Vec2 r{dice.in(55, 85), dice.in(30, 45)};
     Vec2 p = inside(100);
@@ -231,17 +262,39 @@ Image segment(int variant) {
     taken.push_back({p, r.x + 10});
     ++placed;
   }
+  if (sides)
+    for (int i = 0, placed = 0; i < 200 && placed < 2 * t.lakes + 2; ++i) {
+      Vec2 r{far.in(60, 110), far.in(32, 55)};
+      Vec2 p = beside(far, placed % 2 ? 1.0f : -1.0f, r.x + 10, 100, h);
+      if (!clearOf(besideTaken, p, r.x) || nearRiver(p, r.y + 50)) continue;
+      paintLake(img, toImage(p, h), r);
+      besideTaken.push_back({p, r.x + 10});
+      ++placed;
+    }
   std::vector<Vec2> trees;
   for (int i = 0; i < 600 && static_cast<int>(trees.size()) < t.trees; ++i) {
     float s = dice.in(24, 36);
     Vec2 p = inside(70);
-    if (!offRoad(p, s) || !clearOf(taken, p, s * 0.9f) || (t.river && std::fabs(p.y - riverY) < 50 + s)) continue;
+    if (!offRoad(p, s) || !clearOf(taken, p, s * 0.9f) || nearRiver(p, 50 + s)) continue;
     trees.push_back(p);
     taken.push_back({p, s * 0.9f});
   }
   // Back to front: the lower trees overlap the ones behind them.
   std::sort(trees.begin(), trees.end(), [](Vec2 a, Vec2 b) { return a.y > b.y; });
   for (Vec2 p : trees) paintTree(img, toImage(p, h), dice.in(24, 36), t);
+  if (sides) {
+    // Woods beside the path: twice as thick as along it, each tree its size with it.
+    std::vector<std::pair<Vec2, float>> woods;
+    for (int i = 0; i < 2000 && static_cast<int>(woods.size()) < 3 * t.trees + 20; ++i) {
+      float s = far.in(26, 40);
+      Vec2 p = beside(far, i % 2 ? 1.0f : -1.0f, s * 1.2f, 70, h);
+      if (!clearOf(besideTaken, p, s * 0.9f) || nearRiver(p, 50 + s)) continue;
+      woods.push_back({p, s});
+      besideTaken.push_back({p, s * 0.9f});
+    }
+    std::sort(woods.begin(), woods.end(), [](const auto& a, const auto& b) { return a.first.y > b.first.y; });
+    for (const auto& [p, s] : woods) paintTree(img, toImage(p, h), s, t);
+  }
   const Color petals[] = {hexColor(0xffffff), hexColor(0xff8fb8), hexColor(0xffd24a), hexColor(0xb88cff)};
   for (int i = 0; i < 90; ++i) {
     Vec2 p = inside(20);
@@ -251,12 +304,33 @@ Image segment(int variant) {
     Vec2 p = inside(40);
     if (offRoad(p, 14) && clearOf(taken, p, 14)) paintRock(img, toImage(p, h), dice.in(8, 15));
   }
+  if (sides)
+    for (int i = 0; i < 120; ++i) {
+      Vec2 p = beside(far, i % 2 ? 1.0f : -1.0f, 8, 20, h);
+      if (clearOf(besideTaken, p, 4)) paintFlower(img, toImage(p, h), petals[i % 4]);
+    }
   paintRoad(img, pathPoints(-12, h + 12, h));
   if (t.river) paintBridge(img, toImage({mapPathX(riverY), riverY}, h));
   for (int i = 0; i < 3; ++i) {
     Vec2 p{(i % 2 ? 1 : -1) * dice.in(120, 230), dice.in(200, h - 200)};
     paintPuff(img, toImage(p, h), dice.in(50, 70), 0.75f);
   }
+  if (sides)
+    for (int i = 0; i < 6; ++i) paintPuff(img, toImage(beside(far, i % 2 ? 1.0f : -1.0f, 110, 200, h), h), far.in(55, 80), 0.75f);
+}
+
+Image segment(int variant) {
+  Painter img(kSegW, kSegH, kSceneryScale);
+  paintSegment(img, variant, false);
+  return img.image();
+}
+
+// The part of a picture kMapWidth wide beside it, on one side.
+Vec2 sideOrigin(bool right) { return {right ? kMapWidth : -kSide, 0}; }
+
+Image segmentSide(int variant, bool right) {
+  Painter img(static_cast<int>(kSide), kSegH, kSceneryScale, sideOrigin(right));
+  paintSegment(img, variant, true);
   return img.image();
 }
 
@@ -269,10 +343,10 @@ void paintHouse(Painter& img, Vec2 at, float s, Color roof) {
   img.fillRoundedRect(at + Vec2{s * 0.24f, s * 0.08f}, at + Vec2{s * 0.44f, s * 0.26f}, 2, Fill(hexColor(0x8fd8ff)));
 }
 
-Image ground() {
+// The village, or with sides the farms and woods around it.
+void paintGround(Painter& img, bool sides) {
   const float h = kMapGroundHeight;
-  Painter img(kSegW, static_cast<int>(h), kSceneryScale);
-  img.fillRoundedRect({0, 0}, {kMapWidth, h}, 0,
+  img.fillRoundedRect({-kSide, 0}, {kMapWidth + kSide, h}, 0,
                       Fill::linear({0, 0}, {0, h}, {{0, kSeamGrass}, {1, hexColor(0x5fae55)}}));
   Dice dice(7);
   for (int i = 0; i < 14; ++i)
@@ -297,6 +371,36 @@ Image ground() {
   paintHouse(img, {400, h * 0.84f}, 54, hexColor(0x9b5de5));
   for (Vec2 p : {Vec2{36, h * 0.2f}, Vec2{510, h * 0.16f}, Vec2{276, h * 0.93f}, Vec2{505, h * 0.66f}})
     paintTree(img, p, 28, kThemes[0]);
+  if (!sides) return;
+  // A farmhouse by a pond on each side, in an orchard.
+  for (float side : {-1.0f, 1.0f}) {
+    float out = side < 0 ? -kSide * 0.45f : kMapWidth + kSide * 0.55f;
+    paintLake(img, {out + side * 90, h * 0.66f}, {80, 36});
+    paintHouse(img, {out - side * 80, h * 0.4f}, 60, hexColor(side < 0 ? 0xe0533d : 0xf0a030));
+  }
+  Dice far(107);
+  std::vector<Vec2> orchard;
+  for (int i = 0; i < 400 && orchard.size() < 30; ++i) {
+    float side = i % 2 ? 1.0f : -1.0f;
+    Vec2 p = toImage(beside(far, side, 40, 30, h), h);
+    float x = p.x < 0 ? p.x + kSide * 0.45f : p.x - kMapWidth - kSide * 0.55f;
+    if (std::fabs(x - side * 90) < 130 && std::fabs(p.y - h * 0.66f) < 80) continue;
+    if (std::fabs(x + side * 80) < 80 && std::fabs(p.y - h * 0.4f) < 80) continue;
+    orchard.push_back(p);
+  }
+  std::sort(orchard.begin(), orchard.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  for (Vec2 p : orchard) paintTree(img, p, far.in(24, 34), kThemes[0]);
+}
+
+Image ground() {
+  Painter img(kSegW, static_cast<int>(kMapGroundHeight), kSceneryScale);
+  paintGround(img, false);
+  return img.image();
+}
+
+Image groundSide(bool right) {
+  Painter img(static_cast<int>(kSide), static_cast<int>(kMapGroundHeight), kSceneryScale, sideOrigin(right));
+  paintGround(img, true);
   return img.image();
 }
 
@@ -338,12 +442,13 @@ Image node(NodeLook look) {
   return img;
 }
 
-Image cloudCover() {
-  const float w = kMapWidth, h = 960;
-  Painter img(static_cast<int>(w), static_cast<int>(h), kSceneryScale);
+Image cloudCover(int width) {
+  const float w = static_cast<float>(width), h = 960;
+  Painter img(width, static_cast<int>(h), kSceneryScale);
   img.fillRoundedRect({0, 0}, {w, h}, 0, Fill(hexColor(0xf4f8ff, 0.55f)));
   Dice dice(3);
-  for (int i = 0; i < 30; ++i) paintPuff(img, {dice.in(-40, w + 40), dice.in(-40, h + 40)}, dice.in(100, 180), 1);
+  const int puffs = static_cast<int>(30 * w / kMapWidth);
+  for (int i = 0; i < puffs; ++i) paintPuff(img, {dice.in(-40, w + 40), dice.in(-40, h + 40)}, dice.in(100, 180), 1);
   return img.image();
 }
 
@@ -396,11 +501,21 @@ Image drawMapSegment(int variant) {
 
 Image drawMapGround() { return cachedArt("map.ground", ground); }
 
+Image drawMapSide(int variant, bool right) {
+  return cachedArt("map.side" + std::to_string(variant) + (right ? "r" : "l"), [=] { return segmentSide(variant, right); });
+}
+
+Image drawMapGroundSide(bool right) {
+  return cachedArt(std::string("map.groundSide") + (right ? "r" : "l"), [=] { return groundSide(right); });
+}
+
 Image drawMapNode(NodeLook look) {
   return cachedArt("map.node" + std::to_string(static_cast<int>(look)), [look] { return node(look); });
 }
 
-Image drawCloudCover() { return cachedArt("map.cloud", cloudCover); }
+Image drawCloudCover(int width) {
+  return cachedArt("map.cloud" + std::to_string(width), [width] { return cloudCover(width); });
+}
 
 Image drawCenterButton(int px) {
   return cachedArt("map.center" + std::to_string(px), [px] { return centerButton(px); });

@@ -25,13 +25,20 @@ Image drawMapSegment(int variant);
 /// The start below level 1: a village at the end of the path.
 Image drawMapGround();
 
+/// The country beside the path, for windows wider than it: kMapSideWidth wide on one
+/// side of segment variant's scenery, or of the start's, as high, and joining it seamlessly.
+inline constexpr float kMapSideWidth = 600;
+Image drawMapSide(int variant, bool right);
+Image drawMapGroundSide(bool right);
+
 /// The node's three looks, on one canvas each of nodePx × nodePx.
 enum class NodeLook { Unlocked, Locked, Newest };
 inline constexpr int kMapNodePx = 128;
 Image drawMapNode(NodeLook look);
 
-/// Big soft clouds over the whole view (half the view's pixels: they are soft).
-Image drawCloudCover();
+/// Big soft clouds over the whole view, width × 960 reference pixels for a view twice that
+/// (half the view's pixels: they are soft); kMapWidth wide for a portrait one.
+Image drawCloudCover(int width = static_cast<int>(kMapWidth));
 
 /// Round map buttons, px × px: the way back to the newest level, and rating the game.
 Image drawCenterButton(int px);

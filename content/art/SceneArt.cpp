@@ -5,6 +5,7 @@
 
 #include "content/art/ArtCache.h"
 #include "content/art/DragonArt.h"
+#include "content/Layout.h"
 #include "content/art/ScenePainter.h"
 
 namespace bh::content {
@@ -17,42 +18,68 @@ Fill vertical(const ScenePainter& p, float top, float bottom, std::vector<Gradie
   return Fill::linear(p.at({0, top}), p.at({0, bottom}), std::move(stops));
 }
 
-// Meadow hills under a morning sun, a castle on the far ridge.
+// A wavy number in 0..1 for a place: how the repeats beyond the frame vary in size and height.
+float vary(float x, float salt) { return 0.5f + 0.5f * std::sin(x * 12.9898f + salt * 4.1414f); }
+
+// Meadow hills under a morning sun, a castle on the far ridge; wider, more trees and
+// clouds and a second castle, and above, more clouds and a distant floating isle.
 void meadow(ScenePainter& p) {
-  p.sky({{0, hexColor(0x74c3f5)}, {0.5f, hexColor(0xb4e2fb)}, {0.78f, hexColor(0xe4f7f4)}, {1, hexColor(0xf1fbe6)}});
+  p.sky({{-0.3f, hexColor(0x4aa6ec)}, {0, hexColor(0x74c3f5)}, {0.5f, hexColor(0xb4e2fb)}, {0.78f, hexColor(0xe4f7f4)},
+         {1, hexColor(0xf1fbe6)}});
   p.glow({0.16f, 0.06f}, 0.32f, hexColor(0xfffbe0, 0.7f));
   p.rays({0.16f, 0.06f}, 0.75f, 20, 80, 4, hexColor(0xffffff, 0.16f));
+  p.isle({0.7f, -0.11f}, 0.16f, hexColor(0xd6ecf6), hexColor(0xe6f3f8));
+  p.roundTree({0.66f, -0.122f}, 0.04f, hexColor(0xc4e2ef));
+  p.cloud({0.3f, -0.05f}, 0.16f, hexColor(0xffffff, 0.55f));
+  p.cloud({0.92f, -0.2f}, 0.12f, hexColor(0xffffff, 0.4f));
+  p.cloud({0.1f, -0.22f}, 0.1f, hexColor(0xffffff, 0.35f));
   p.cloud({0.22f, 0.2f}, 0.2f, hexColor(0xffffff, 0.5f));
   p.cloud({0.82f, 0.33f}, 0.14f, hexColor(0xffffff, 0.35f));
   p.cloud({0.12f, 0.5f}, 0.11f, hexColor(0xffffff, 0.28f));
   p.cloud({0.7f, 0.63f}, 0.24f, hexColor(0xffffff, 0.5f));
+  for (float x : p.beyondFrame(0.42f, 21)) p.cloud({x, 0.15f + 0.45f * vary(x, 1)}, 0.14f + 0.1f * vary(x, 2), hexColor(0xffffff, 0.45f));
   p.land(rollingHills(0.69f, 0.025f, 2.1f, 1.3f), hexColor(0xcbe7ea), 0.75f);
   Skyline far = rollingHills(0.72f, 0.02f, 1.3f, 0.4f);
   p.castle({0.8f, far(0.8f) + 0.006f}, 0.085f, hexColor(0xa4cec8));
+  if (p.left() < -0.7f) p.castle({-0.7f, far(-0.7f) + 0.006f}, 0.07f, hexColor(0xa4cec8));
   p.land(far, hexColor(0xb9dfd2), 0.83f);
   p.mist(0.69f, 0.77f, hexColor(0xffffff, 0.35f));
   Skyline middle = rollingHills(0.8f, 0.022f, 0.9f, 2.2f);
   for (Vec2 t : {Vec2{0.03f, 0.06f}, Vec2{0.1f, 0.05f}, Vec2{0.9f, 0.05f}, Vec2{0.97f, 0.065f}})
     p.roundTree({t.x, middle(t.x) + 0.004f}, t.y, hexColor(0x82c47a));
+  for (float x : p.beyondFrame(0.08f, 23)) p.roundTree({x, middle(x) + 0.004f}, 0.045f + 0.025f * vary(x, 3), hexColor(0x82c47a));
   p.land(middle, vertical(p, 0.77f, 0.9f, {{0, hexColor(0xa3da95)}, {1, hexColor(0x8acd80)}}), 0.92f);
   Skyline near = rollingHills(0.895f, 0.016f, 1.6f, 4.1f);
   for (Vec2 t : {Vec2{0.02f, 0.1f}, Vec2{0.09f, 0.075f}, Vec2{0.95f, 0.09f}})
     p.roundTree({t.x, near(t.x) + 0.006f}, t.y, hexColor(0x5fae55));
+  for (float x : p.beyondFrame(0.2f, 25)) p.roundTree({x, near(x) + 0.006f}, 0.08f + 0.04f * vary(x, 4), hexColor(0x5fae55));
   p.land(near, vertical(p, 0.88f, 1, {{0, hexColor(0x7ccc67)}, {1, hexColor(0x56aa4d)}}));
-  p.scatter(26, {0.02f, 0.93f}, {0.98f, 0.995f}, 0.0025f, 0.004f, hexColor(0xffffff, 0.8f), 3);
-  p.scatter(18, {0.02f, 0.93f}, {0.98f, 0.995f}, 0.0025f, 0.004f, hexColor(0xffe36b, 0.85f), 7);
+  // A pond in the near meadow on either side of a wide view.
+  for (float x : p.beyondFrame(0.9f, 29)) p.pond({x, 0.95f}, 0.16f, hexColor(0x4fb0e6), hexColor(0xe0f6ff, 0.75f));
+  float wide = p.right() - p.left();
+  p.scatter(static_cast<int>(26 * wide), {p.left() + 0.02f, 0.93f}, {p.right() - 0.02f, 0.995f}, 0.0025f, 0.004f,
+            hexColor(0xffffff, 0.8f), 3);
+  p.scatter(static_cast<int>(18 * wide), {p.left() + 0.02f, 0.93f}, {p.right() - 0.02f, 0.995f}, 0.0025f, 0.004f,
+            hexColor(0xffe36b, 0.85f), 7);
 }
-
-// Islands in a warm sea, the sun setting between them.
+// Islands in a warm sea, the sun setting between them; wider, more islands of palms and
+// more birds, and above, long streaks of cloud in the violet sky.
 void sunsetSea(ScenePainter& p) {
   const float horizon = 0.68f;
-  p.sky({{0, hexColor(0x7d6bb8)}, {0.3f, hexColor(0xe58fa8)}, {0.55f, hexColor(0xffb890)}, {horizon, hexColor(0xffe0a8)}});
+  p.sky({{-0.3f, hexColor(0x5a4c9e)}, {0, hexColor(0x7d6bb8)}, {0.3f, hexColor(0xe58fa8)}, {0.55f, hexColor(0xffb890)},
+         {horizon, hexColor(0xffe0a8)}});
   p.glow({0.64f, 0.63f}, 0.3f, hexColor(0xfff0c0, 0.75f));
   p.disc({0.64f, 0.64f}, 0.045f, hexColor(0xfff3cf));
+  p.streak({0.7f, -0.06f}, 0.42f, hexColor(0xc8a6e0, 0.35f));
+  p.streak({0.22f, -0.16f}, 0.36f, hexColor(0xb59ad8, 0.3f));
+  p.isle({0.3f, -0.06f}, 0.13f, hexColor(0x9a86c8), hexColor(0xa892d0));
+  p.palm({0.32f, -0.065f}, 0.05f, 0.2f, hexColor(0x9a86c8));
+  for (Vec2 b : {Vec2{0.58f, -0.12f}, Vec2{0.63f, -0.14f}}) p.bird(b, 0.02f, hexColor(0x4a3a7a, 0.55f));
   p.streak({0.28f, 0.17f}, 0.36f, hexColor(0xffc6b0, 0.3f));
   p.streak({0.76f, 0.27f}, 0.3f, hexColor(0xffd2b8, 0.28f));
   p.streak({0.36f, 0.45f}, 0.4f, hexColor(0xffd8b8, 0.3f));
   p.streak({0.6f, 0.615f}, 0.3f, hexColor(0xf29a8c, 0.55f));
+  for (float x : p.beyondFrame(0.45f, 31)) p.streak({x, 0.12f + 0.45f * vary(x, 5)}, 0.3f + 0.12f * vary(x, 6), hexColor(0xffd0b8, 0.3f));
   p.land([=](float) { return horizon; },
          vertical(p, horizon, 1, {{0, hexColor(0xf6bca6)}, {0.45f, hexColor(0xb88cb6)}, {1, hexColor(0x6f64a8)}}));
   p.ripples(0.64f, horizon + 0.006f, 0.9f, 0.14f, hexColor(0xfff0c8, 0.55f));
@@ -61,22 +88,40 @@ void sunsetSea(ScenePainter& p) {
   p.palm({0.86f, island(0.86f) + 0.004f}, 0.07f, -0.2f, hexColor(0xa77aa6));
   p.palm({0.93f, island(0.93f) + 0.004f}, 0.055f, 0.25f, hexColor(0xa77aa6));
   p.land(island, hexColor(0xa77aa6), horizon + 0.003f);
+  for (float x : p.beyondFrame(0.55f, 33)) {
+    float size = 0.12f + 0.1f * vary(x, 7);
+    Skyline far = hump(horizon + 0.002f, x, size, size * 0.3f);
+    p.palm({x + size * 0.2f, far(x + size * 0.2f) + 0.004f}, size * 0.4f, 0.2f - 0.4f * vary(x, 8), hexColor(0xb084ac));
+    p.land(far, hexColor(0xb084ac), horizon + 0.003f);
+  }
   for (Vec2 b : {Vec2{0.3f, 0.56f}, Vec2{0.36f, 0.53f}, Vec2{0.81f, 0.5f}}) p.bird(b, 0.022f, hexColor(0x7a5a8a, 0.6f));
+  for (float x : p.beyondFrame(0.3f, 35)) p.bird({x, 0.35f + 0.2f * vary(x, 9)}, 0.022f, hexColor(0x7a5a8a, 0.55f));
   Skyline rock = hump(1.01f, 0.02f, 0.3f, 0.12f);
   p.palm({0.07f, rock(0.07f) + 0.006f}, 0.17f, 0.28f, hexColor(0x6c5a98));
   p.palm({0.15f, rock(0.15f) + 0.006f}, 0.12f, 0.18f, hexColor(0x6c5a98));
   p.land(rock, hexColor(0x6c5a98));
   p.land(hump(1.01f, 1, 0.18f, 0.06f), hexColor(0x7464a2));
+  for (float x : p.beyondFrame(0.8f, 37)) {
+    Skyline near = hump(1.01f, x, 0.25f, 0.08f + 0.05f * vary(x, 10));
+    p.palm({x - 0.04f, near(x - 0.04f) + 0.006f}, 0.12f + 0.06f * vary(x, 11), 0.25f - 0.5f * vary(x, 12), hexColor(0x6c5a98));
+    p.land(near, hexColor(0x6c5a98));
+  }
 }
 
-// A pine forest in the mist under the moon.
+// A pine forest in the mist under the moon; wider, the forest goes on; above, more stars
+// and thin wisps of cloud.
 void nightForest(ScenePainter& p) {
-  p.sky({{0, hexColor(0x161a45)}, {0.45f, hexColor(0x2e3278)}, {0.75f, hexColor(0x5a5aa6)}, {1, hexColor(0x6e6cb4)}});
-  p.scatter(70, {0, 0}, {1, 0.62f}, 0.0015f, 0.0035f, hexColor(0xffffff, 0.8f), 11);
+  p.sky({{-0.3f, hexColor(0x0c0f33)}, {0, hexColor(0x161a45)}, {0.45f, hexColor(0x2e3278)}, {0.75f, hexColor(0x5a5aa6)},
+         {1, hexColor(0x6e6cb4)}});
+  float wide = p.right() - p.left();
+  p.scatter(static_cast<int>(70 * wide * (1 - p.top())), {p.left(), p.top()}, {p.right(), 0.62f}, 0.0015f, 0.0035f,
+            hexColor(0xffffff, 0.8f), 11);
+  p.streak({0.3f, -0.08f}, 0.4f, hexColor(0x6a6cc0, 0.3f));
+  p.streak({0.8f, -0.19f}, 0.34f, hexColor(0x5a5cb0, 0.28f));
   p.glow({0.76f, 0.14f}, 0.3f, hexColor(0xd8dcff, 0.45f));
   p.moon({0.76f, 0.14f}, 0.048f, hexColor(0xf6f1d6));
   auto forest = [&](const Skyline& line, float floor, float step, float minHeight, float maxHeight, Color c, int salt) {
-    for (int i = 0; i * step <= 1 + step; ++i) {
+    for (int i = static_cast<int>(std::floor(p.left() / step)) - 1; i * step <= p.right() + step; ++i) {
       float x = (i + 0.4f * std::sin(i * 2.7f + salt)) * step;
       p.pine({x, line(x) + 0.01f}, lerp(minHeight, maxHeight, 0.5f + 0.5f * std::sin(i * 1.9f + salt * 0.7f)), c);
     }
@@ -90,19 +135,34 @@ void nightForest(ScenePainter& p) {
   Color dark = hexColor(0x272a62);
   for (Vec2 t : {Vec2{0.0f, 0.26f}, Vec2{0.07f, 0.19f}, Vec2{0.13f, 0.12f}, Vec2{0.88f, 0.15f}, Vec2{0.94f, 0.23f}, Vec2{1.0f, 0.19f}})
     p.pine({t.x, near(t.x) + 0.01f}, t.y, dark);
+  for (float x : p.beyondFrame(0.09f, 39)) p.pine({x, near(x) + 0.01f}, 0.13f + 0.12f * vary(x, 13), dark);
   p.land(near, dark);
-  p.scatter(14, {0.05f, 0.83f}, {0.95f, 0.97f}, 0.002f, 0.0035f, hexColor(0xfff3a0, 0.9f), 5);
+  p.scatter(static_cast<int>(14 * wide), {p.left() + 0.05f, 0.83f}, {p.right() - 0.05f, 0.97f}, 0.002f, 0.0035f,
+            hexColor(0xfff3a0, 0.9f), 5);
 }
 
 using Scene = void (*)(ScenePainter&);
 constexpr Scene kScenes[kBackgroundCount] = {meadow, sunsetSea, nightForest};
 
-Image background(int index) {
-  Image img(kBgWidth, kBgHeight);
-  ScenePainter painter(img);
+// Reach is painted in steps of a fifth of the width at each side and a tenth of the
+// height above, whole pixels each, up to twice the width at each side and the height again
+// above: the widest landscape and the tallest phone.
+constexpr float kSideStep = 0.2f, kTopStep = 0.1f, kMostSides = 2, kMostTop = 1;
+
+Vec2 reachPixels(SceneReach reach) {
+  return {std::round(kBgWidth * (1 + 2 * reach.sides)), std::round(kBgHeight * (1 + reach.top))};
+}
+
+Image background(int index, SceneReach reach) {
+  Vec2 px = reachPixels(reach);
+  Image img(static_cast<int>(px.x), static_cast<int>(px.y));
+  ScenePainter painter(img, reach);
   kScenes[index](painter);
   return img;
 }
+
+// The least whole steps that reach past need, capped.
+float stepsFor(float need, float step, float most) { return std::clamp(std::ceil(need / step - 1e-4f), 0.0f, most / step) * step; }
 
 Image wallStrip() {
   Image img(32, 1024);
@@ -122,6 +182,19 @@ Image topBorder() {
   img.fillRoundedRect({0, 1}, {400, 15}, 7, gold);
   for (int i = 0; i < 20; ++i) img.fillCircle({10 + i * 20.0f, 8}, 3, Fill(hexColor(0xfff6cf, 0.65f)));
   img.line({6, 3.5f}, {394, 3.5f}, 1.5f, Fill(hexColor(0xffffff, 0.55f)));
+  return img;
+}
+
+Image borderChain() {
+  // Gold links, one seen face on and the next edge on, the strip's whole height.
+  const float w = 20, h = 1024, link = 24;
+  Image img(static_cast<int>(w), static_cast<int>(h));
+  Fill gold = Fill::linear({0, 0}, {w, 0}, {{0, hexColor(0xfff0a8)}, {0.5f, hexColor(0xf2b632)}, {1, hexColor(0x9a5a0c)}});
+  for (int i = 0; i * link < h; ++i) {
+    Vec2 c{w * 0.5f, (i + 0.5f) * link};
+    if (i % 2) img.fillRoundedRect(c - Vec2{2.5f, link * 0.6f}, c + Vec2{2.5f, link * 0.6f}, 2.5f, gold);
+    else img.ring(c, link * 0.45f, 3.5f, gold);
+  }
   return img;
 }
 
@@ -167,9 +240,11 @@ Image targetIcon() {
 }
 }  // namespace
 
-Image drawBackground(int index) {
+Image drawBackground(int index, SceneReach reach) {
   index = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
-  return cachedArt("bg" + std::to_string(index), [&] { return background(index); });
+  std::string key = "bg" + std::to_string(index);
+  if (reach != SceneReach{}) key += "w" + std::to_string(reach.sides) + "t" + std::to_string(reach.top);
+  return cachedArt(key, [&] { return background(index, reach); });
 }
 
 std::vector<Image> drawBackgrounds() {
@@ -178,13 +253,26 @@ std::vector<Image> drawBackgrounds() {
   return out;
 }
 
-Vec2 backgroundWorldSize() {
-  // Just over the 9:16 view of half height 10.2, so no edge shows.
-  return {11.6f, 20.6f};
+Vec2 backgroundWorldSize(SceneReach reach) {
+  // Just over the 9:16 view of half height 10.2, so no edge shows; wider or taller by
+  // whole pixels of the picture.
+  const Vec2 frame{11.6f, 20.6f};
+  Vec2 px = reachPixels(reach);
+  return {frame.x * px.x / kBgWidth, frame.y * px.y / kBgHeight};
+}
+
+SceneReach backgroundReach(Vec2 viewSize) {
+  // The portrait picture's margins past the reference view stay past a larger one.
+  Vec2 frame = backgroundWorldSize();
+  float viewHeight = 2 * layout::kCameraHalfHeight;
+  Vec2 margin = frame - Vec2{viewHeight * layout::kScreen.x / layout::kScreen.y, viewHeight};
+  return {stepsFor((viewSize.x + margin.x - frame.x) * 0.5f / frame.x, kSideStep, kMostSides),
+          stepsFor((viewSize.y + margin.y - frame.y) / frame.y, kTopStep, kMostTop)};
 }
 
 Image drawWallStrip() { return cachedArt("wall", wallStrip); }
 Image drawTopBorder() { return cachedArt("top", topBorder); }
+Image drawBorderChain() { return cachedArt("chain", borderChain); }
 Image drawHudBand() { return cachedArt("hud", hudBand); }
 Image drawShotsBadge() { return cachedArt("badge", shotsBadge); }
 Image drawCoinIcon() { return cachedArt("coin", coinIcon); }

@@ -43,17 +43,31 @@ Skyline hump(float line, float centre, float halfWidth, float height) {
   };
 }
 
-ScenePainter::ScenePainter(Image& img)
-    : img_(img), w_(static_cast<float>(img.width())), h_(static_cast<float>(img.height())) {}
+ScenePainter::ScenePainter(Image& img, SceneReach reach)
+    : img_(img),
+      reach_(reach),
+      w_(static_cast<float>(img.width()) / (1 + 2 * reach.sides)),
+      h_(static_cast<float>(img.height()) / (1 + reach.top + reach.bottom)) {}
 
-Vec2 ScenePainter::at(Vec2 fraction) const { return {fraction.x * w_, fraction.y * h_}; }
+Vec2 ScenePainter::at(Vec2 fraction) const { return {(fraction.x + reach_.sides) * w_, (fraction.y + reach_.top) * h_}; }
+
+std::vector<float> ScenePainter::beyondFrame(float step, int salt) const {
+  std::vector<float> places;
+  for (int i = 0; (i + 0.5f) * step < reach_.sides; ++i) {
+    float out = (i + 0.5f + (hashUnit(i, salt) - 0.5f) * 0.5f) * step;
+    places.push_back(-out);
+    places.push_back(1 + out);
+  }
+  return places;
+}
 
 void ScenePainter::sky(std::vector<GradientStop> stops) {
   // One colour a row: the gradient is vertical, and the sky is the largest layer.
-  Fill gradient = Fill::linear({0, 0}, {0, h_}, std::move(stops));
+  Fill gradient = Fill::linear(at({0, 0}), at({0, 1}), std::move(stops));
+  float width = static_cast<float>(img_.width());
   for (int y = 0; y < img_.height(); ++y) {
     float fy = static_cast<float>(y);
-    img_.fillRoundedRect({0, fy}, {w_, fy + 1}, 0, Fill(gradient.at({0, fy + 0.5f})));
+    img_.fillRoundedRect({0, fy}, {width, fy + 1}, 0, Fill(gradient.at({0, fy + 0.5f})));
   }
 }
 
@@ -97,12 +111,13 @@ void ScenePainter::scatter(int count, Vec2 from, Vec2 to, float minRadius, float
   }
 }
 
-void ScenePainter::cloud(Vec2 centre, float width, Color colour) {
+void ScenePainter::cloud(Vec2 centre, float width, Color colour, Color shade) {
   const float puffs[][3] = {{-0.32f, -0.08f, 0.17f}, {-0.1f, -0.2f, 0.23f}, {0.15f, -0.16f, 0.2f}, {0.34f, -0.05f, 0.13f}};
   float cw = length(width);
   blendOnce(img_, at(centre), {cw * 0.55f, cw * 0.45f}, colour.a, [&](Image& layer, Vec2 c) {
     for (const auto& p : puffs) layer.fillCircle(c + Vec2{p[0], p[1]} * cw, p[2] * cw, Fill(opaque(colour)));
     layer.fillRoundedRect(c + Vec2{-0.4f, -0.1f} * cw, c + Vec2{0.4f, 0.06f} * cw, 0.08f * cw, Fill(opaque(colour)));
+    if (shade.a > 0) layer.fillEllipse(c + Vec2{0, 0.05f} * cw, Vec2{0.34f, 0.035f} * cw, Fill(shade));
   });
 }
 
@@ -116,8 +131,9 @@ void ScenePainter::streak(Vec2 centre, float width, Color colour) {
 
 void ScenePainter::mist(float top, float bottom, Color colour) {
   Color clear{colour.r, colour.g, colour.b, 0};
-  img_.fillRoundedRect({0, top * h_}, {w_, bottom * h_}, 0,
-                       Fill::linear({0, top * h_}, {0, bottom * h_}, {{0, clear}, {0.5f, colour}, {1, clear}}));
+  float from = at({0, top}).y, to = at({0, bottom}).y;
+  img_.fillRoundedRect({0, from}, {static_cast<float>(img_.width()), to}, 0,
+                       Fill::linear({0, from}, {0, to}, {{0, clear}, {0.5f, colour}, {1, clear}}));
 }
 
 void ScenePainter::land(const Skyline& line, const Fill& fill, float floor) {
@@ -125,15 +141,15 @@ void ScenePainter::land(const Skyline& line, const Fill& fill, float floor) {
   // close to the edge distance, so steep sides stay smooth.
   int columns = img_.width();
   std::vector<float> ys(columns), slopes(columns);
-  float crest = h_;
+  float crest = static_cast<float>(img_.height());
   for (int x = 0; x < columns; ++x) {
-    float fx = (x + 0.5f) / w_, step = 0.5f / w_;
-    ys[x] = line(fx) * h_;
+    float fx = (x + 0.5f) / w_ - reach_.sides, step = 0.5f / w_;
+    ys[x] = at({0, line(fx)}).y;
     slopes[x] = (line(fx + step) - line(fx - step)) * h_;
     crest = std::min(crest, ys[x]);
   }
-  float floorY = floor * h_;
-  img_.fillSdf({0, crest - 1}, {w_, floorY}, [&](Vec2 p) {
+  float floorY = at({0, floor}).y;
+  img_.fillSdf({0, crest - 1}, {static_cast<float>(columns), floorY}, [&](Vec2 p) {
     int x = std::clamp(static_cast<int>(p.x), 0, columns - 1);
     float edge = (ys[x] - p.y) / std::sqrt(1 + slopes[x] * slopes[x]);
     return std::max(edge, p.y - floorY);
@@ -149,6 +165,23 @@ void ScenePainter::ripples(float x, float top, float bottom, float width, Color 
     Vec2 a = at({x, y}) + Vec2{length(shift - half), 0}, b = at({x, y}) + Vec2{length(shift + half), 0};
     img_.line(a, b, std::max(1.0f, length(0.003f + 0.003f * t)), Fill(colour));
   }
+}
+
+void ScenePainter::pond(Vec2 centre, float width, Color water, Color shine) {
+  Vec2 c = at(centre);
+  float r = length(width) * 0.5f;
+  img_.fillEllipse(c, {r * 1.06f, r * 0.24f}, Fill(hexColor(0xe8f5c8, 0.8f)));
+  img_.fillEllipse(c, {r, r * 0.2f}, Fill::linear(c - Vec2{0, r * 0.2f}, c + Vec2{0, r * 0.2f}, {{0, water}, {1, opaque(shine)}}));
+  for (float d : {-0.4f, 0.15f}) img_.line(c + Vec2{(d - 0.15f) * r, d * 0.2f * r}, c + Vec2{(d + 0.15f) * r, d * 0.2f * r},
+                                           std::max(1.0f, r * 0.03f), Fill(shine));
+}
+
+void ScenePainter::isle(Vec2 top, float width, Color grass, Color rock) {
+  const Vec2 underside[] = {{-0.5f, 0}, {0.5f, 0}, {0.3f, 0.14f}, {0.08f, 0.3f}, {-0.02f, 0.42f}, {-0.16f, 0.26f}, {-0.36f, 0.12f}};
+  polygon(top, width, underside, Fill(rock));
+  Vec2 t = at(top);
+  float w = length(width);
+  img_.fillRoundedRect(t + Vec2{-0.53f, -0.05f} * w, t + Vec2{0.53f, 0.05f} * w, 0.05f * w, Fill(grass));
 }
 
 void ScenePainter::polygon(Vec2 base, float scale, std::span<const Vec2> shape, const Fill& fill) {

@@ -8,6 +8,7 @@
 #include "content/art/ArtCache.h"
 #include "content/art/BallArt.h"
 #include "content/art/PanelArt.h"
+#include "content/art/ScenePainter.h"
 
 namespace bh::content {
 
@@ -19,27 +20,11 @@ Fill vertical(float top, float bottom, std::vector<GradientStop> stops) {
   return Fill::linear({0, top}, {0, bottom}, std::move(stops));
 }
 
-// A cartoon cloud: a flat-bottomed row of puffs with a lilac shade along its base.
-void paintCloud(Image& img, Vec2 base, float w, float alpha) {
-  const float puffs[][3] = {{-0.36f, -0.1f, 0.2f}, {-0.12f, -0.24f, 0.26f}, {0.16f, -0.2f, 0.23f}, {0.36f, -0.08f, 0.16f}};
-  int iw = static_cast<int>(w * 1.1f), ih = static_cast<int>(w * 0.62f);
-  Image cloud(iw, ih);
-  Vec2 c{iw * 0.5f, ih * 0.85f};
-  for (const auto& p : puffs) cloud.fillCircle(c + Vec2{p[0], p[1]} * w, p[2] * w, Fill(hexColor(0xffffff)));
-  cloud.fillRoundedRect(c + Vec2{-0.42f, -0.14f} * w, c + Vec2{0.42f, 0.06f} * w, 0.08f * w, Fill(hexColor(0xffffff)));
-  cloud.fillEllipse(c + Vec2{0, 0.01f} * w, Vec2{0.36f, 0.04f} * w, Fill(hexColor(0xd9d0ff, 0.7f)));
-  img.draw(cloud, static_cast<int>(base.x - iw * 0.5f), static_cast<int>(base.y - ih * 0.85f), alpha);
-}
-
-// Everything below a gentle wave: the vertical distance to the crest is the edge distance.
-void paintRidge(Image& img, float crest, float amplitude, float waves, float phase, const Fill& fill) {
-  auto ground = [=](float x) { return crest + amplitude * std::sin(x / kSkyWidth * waves * 2 * kPi + phase); };
-  img.fillSdf({0, crest - amplitude - 1}, {kSkyWidth, kSkyHeight}, [&](Vec2 p) { return ground(p.x) - p.y; }, fill);
-}
-
-// A floating island: a grassy slab with a rocky underside tapering to a point.
-void paintLedge(Image& img, float top, float width) {
-  float cx = kSkyWidth * 0.5f, half = width * 0.5f;
+// A floating island: a grassy slab with a rocky underside tapering to a point; pixels
+// from the frame's top-left.
+void paintLedge(Image& img, Vec2 frame, float top, float width) {
+  float cx = frame.x + kSkyWidth * 0.5f, half = width * 0.5f;
+  top += frame.y;
   const Vec2 rock[] = {{cx - half, top + 10}, {cx + half, top + 10}, {cx + half * 0.72f, top + 62},
                        {cx + half * 0.3f, top + 118}, {cx, top + 150}, {cx - half * 0.34f, top + 112},
                        {cx - half * 0.76f, top + 58}};
@@ -56,28 +41,46 @@ void paintLedge(Image& img, float top, float width) {
   }
 }
 
-void paintSkyDots(Image& img) {
-  const float dots[][3] = {{60, 70, 2.2f},  {150, 40, 1.6f}, {240, 95, 1.8f},  {330, 30, 2.4f}, {420, 80, 1.5f},
-                           {500, 45, 2.0f}, {95, 160, 1.4f}, {470, 170, 1.7f}, {35, 240, 1.3f}, {515, 260, 1.5f}};
-  for (const auto& d : dots) img.fillCircle({d[0], d[1]}, d[2], Fill(hexColor(0xffffff, 0.7f)));
-}
+// Fractions of the frame's height from pixels of the reference sky.
+constexpr float frac(float px) { return px / kSkyHeight; }
 
-Image sky(float ledgeTop, float ledgeWidth) {
-  Image img(static_cast<int>(kSkyWidth), static_cast<int>(kSkyHeight));
-  img.fillRoundedRect({0, 0}, {kSkyWidth, kSkyHeight}, 0,
-                      vertical(0, kSkyHeight,
-                               {{0, hexColor(0x2d1f73)}, {0.28f, hexColor(0x5b4fc9)}, {0.55f, hexColor(0x7cc6ff)}, {1, hexColor(0xd4f5ff)}}));
-  paintSkyDots(img);
-  // The light the logo stands in.
-  Vec2 glow{kSkyWidth * 0.5f, ledgeTop - 110};
-  img.fillCircle(glow, 300, Fill::radial(glow, 300, {{0, hexColor(0xfff4c2, 0.55f)}, {1, hexColor(0xfff4c2, 0)}}));
-  paintCloud(img, {90, 520}, 150, 0.9f);
-  paintCloud(img, {460, 600}, 190, 0.85f);
-  paintCloud(img, {300, 700}, 120, 0.6f);
-  paintRidge(img, 760, 22, 1.5f, 0.6f, vertical(730, 960, {{0, hexColor(0x9fd8c4)}, {1, hexColor(0x6bbfa5)}}));
-  paintRidge(img, 830, 18, 2.2f, 2.1f, vertical(810, 960, {{0, hexColor(0x7fd36b)}, {1, hexColor(0x3f9a3a)}}));
-  paintRidge(img, 900, 12, 3.1f, 4.0f, vertical(888, 960, {{0, hexColor(0x5cbf4a)}, {1, hexColor(0x2b7a27)}}));
-  paintLedge(img, ledgeTop, ledgeWidth);
+// Dusk above, day below: stars, the light the logo stands in, clouds, three ridges of
+// hills and the floating ledge. Wider, more clouds, far isles and trees on the hills go on
+// at the sides; taller, more night sky above and more hills below.
+Image sky(float ledgeTop, float ledgeWidth, SceneReach reach) {
+  Image img(static_cast<int>(std::round(kSkyWidth * (1 + 2 * reach.sides))),
+            static_cast<int>(std::round(kSkyHeight * (1 + reach.top + reach.bottom))));
+  ScenePainter p(img, reach);
+  p.sky({{0, hexColor(0x2d1f73)}, {0.28f, hexColor(0x5b4fc9)}, {0.55f, hexColor(0x7cc6ff)}, {1, hexColor(0xd4f5ff)}});
+  float wide = p.right() - p.left();
+  p.scatter(static_cast<int>(14 * wide * (1 + reach.top)), {p.left(), p.top()}, {p.right(), frac(270)}, frac(1.3f),
+            frac(2.4f), hexColor(0xffffff, 0.9f), 17);
+  Vec2 light{0.5f, frac(ledgeTop - 110)};
+  p.glow(light, frac(300), hexColor(0xfff4c2, 0.55f));
+  Color shade = hexColor(0xd9d0ff);
+  const float clouds[][4] = {{90, 520, 150, 0.9f}, {460, 600, 190, 0.85f}, {300, 700, 120, 0.6f}};
+  for (const auto& c : clouds)
+    p.cloud({c[0] / kSkyWidth, frac(c[1] - c[2] * 0.05f)}, frac(c[2]), hexColor(0xffffff, c[3]), shade);
+  for (float x : p.beyondFrame(0.45f, 51)) {
+    float y = 0.45f + 0.25f * (0.5f + 0.5f * std::sin(x * 9.7f));
+    p.isle({x, y - 0.12f}, 0.07f + 0.04f * (0.5f + 0.5f * std::sin(x * 5.3f)), hexColor(0x8fd0b8), hexColor(0x9c93d8));
+    p.cloud({x + 0.14f, y}, frac(150), hexColor(0xffffff, 0.8f), shade);
+  }
+  struct Ridge {
+    float crest, amplitude, waves, phase, top;
+    Color from, to;
+    bool trees;
+  };
+  const Ridge ridges[] = {{760, 22, 1.5f, 0.6f, 730, hexColor(0x9fd8c4), hexColor(0x6bbfa5), false},
+                          {830, 18, 2.2f, 2.1f, 810, hexColor(0x7fd36b), hexColor(0x3f9a3a), true},
+                          {900, 12, 3.1f, 4.0f, 888, hexColor(0x5cbf4a), hexColor(0x2b7a27), false}};
+  for (const Ridge& r : ridges) {
+    Skyline line = rollingHills(frac(r.crest), frac(r.amplitude), r.waves, r.phase);
+    if (r.trees)
+      for (float x : p.beyondFrame(0.12f, 53)) p.roundTree({x, line(x) + 0.004f}, 0.05f + 0.03f * std::fabs(std::sin(x * 7.1f)), hexColor(0x4fae45));
+    p.land(line, Fill::linear(p.at({0, frac(r.top)}), p.at({0, 1}), {{0, r.from}, {1, r.to}}), p.bottom());
+  }
+  paintLedge(img, p.at({0, 0}), ledgeTop, ledgeWidth);
   return img;
 }
 
@@ -188,9 +191,10 @@ Image twinkleStar(int px) {
 
 }  // namespace
 
-Image drawTitleSky(float ledgeTop, float ledgeWidth) {
-  return cachedArt("titleSky" + std::to_string(ledgeTop) + "x" + std::to_string(ledgeWidth),
-                   [=] { return sky(ledgeTop, ledgeWidth); });
+Image drawTitleSky(float ledgeTop, float ledgeWidth, SceneReach reach) {
+  return cachedArt("titleSky" + std::to_string(ledgeTop) + "x" + std::to_string(ledgeWidth) + "w" +
+                       std::to_string(reach.sides) + "t" + std::to_string(reach.top) + "b" + std::to_string(reach.bottom),
+                   [=] { return sky(ledgeTop, ledgeWidth, reach); });
 }
 Image drawTitleLogo(int px) {
   return cachedArt("titleLogo" + std::to_string(px), [px] { return logo(px); });

@@ -1,12 +1,14 @@
 #pragma once
+#include "content/art/ScenePainter.h"
 #include "platform/render/Image.h"
 
 namespace bh::content {
 
-/// The title's sky, one pixel a reference pixel (540 × 960): a dusk-to-day gradient with
-/// clouds and hills, and a floating grassy ledge whose flat top runs through ledgeTop
-/// (pixels from the top, centred on the image's middle, ledgeWidth wide).
-Image drawTitleSky(float ledgeTop, float ledgeWidth);
+/// The title's sky, one pixel a reference pixel (540 × 960 for the frame): a dusk-to-day
+/// gradient with clouds and hills, and a floating grassy ledge whose flat top runs through
+/// ledgeTop (pixels from the frame's top, centred across, ledgeWidth wide); with a reach,
+/// the same scene around the frame for a window of another shape.
+Image drawTitleSky(float ledgeTop, float ledgeWidth, SceneReach reach = {});
 /// The game's logo, px wide (two thirds as high): "Bubble Hatch" in bubble lettering,
 /// a baby dragon hatching from its ball beside the words and bubbles around them. Its
 /// lowest drawing touches the bottom edge (where the logo stands on the ledge).

@@ -123,8 +123,9 @@ TEST_F(LevelEditorTest, refusesToSaveWhatTheLoaderWouldNotBuildAndLeavesTheFileA
   const Case cases[] = {
       {"paint 0 0 1\n", "no dragon to free"},
       {"paint 0 0 7\npaint 0 1 9\n", "no colour ball for the gun"},
-      // Where a round board rests, its table row 30 lies under the bottom border.
-      {"tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 29 5 1\n", "row 30 starts below the bottom border"},
+      // Where a round board rests, its table row 29 (line 32 of the file) lies under the
+      // bottom border.
+      {"tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 29 5 1\n", "line 32: this row starts below the bottom border"},
   };
   const std::string before = "MODE 0\nLIMIT 5\n1 7\n";
   for (const Case& c : cases) {

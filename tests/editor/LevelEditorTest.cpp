@@ -194,6 +194,25 @@ TEST_F(LevelEditorTest, undoAndRedoTakeBackAPaintAndAWholeDrag) {
   EXPECT_FALSE(dragged.dumps[2]["editor"]["canUndo"].b);
 }
 
+TEST_F(LevelEditorTest, aDragWithTheSecondaryButtonClearsWhatItCrossesAsOneEdit) {
+  bh::sim::Simulator sim(options());
+  testsim::Run painted = testsim::run(sim, "edit 5\npaint 0 0 1\npaint 0 1 2\npaint 0 2 7\npaint 0 3 9\ndump\n");
+  ASSERT_TRUE(painted.ok) << painted.errors;
+  const std::vector<Cell> before{{0, 0, 1}, {0, 1, 2}, {0, 2, 7}, {0, 3, 9}};
+  ASSERT_EQ(cellsOf(painted.last()), before);
+
+  // The palette holds a colour, yet the secondary button only clears.
+  const testjson::Value& first = painted.last()["editor"]["cells"][0];
+  double x = first["x"].d(), y = first["y"].d(), step = 0.98;
+  std::ostringstream drag;
+  drag << "tap paintRed\npress " << x + step << " " << y << " secondary\nmove " << x + 2 * step << " " << y
+       << "\nmove " << x + 3 * step << " " << y << "\nrelease\ndump\ntap tapUndo\ndump\n";
+  testsim::Run dragged = testsim::run(sim, drag.str());
+  ASSERT_TRUE(dragged.ok) << dragged.errors;
+  EXPECT_EQ(cellsOf(dragged.dumps[0]), (std::vector<Cell>{{0, 0, 1}}));
+  EXPECT_EQ(cellsOf(dragged.dumps[1]), before);
+}
+
 TEST_F(LevelEditorTest, playTriesTheUnsavedLevelAndComesBackToTheEditor) {
   testsim::Run r = run(std::string("edit 6\ntap tapPlay\ndump\n") + kClassicPaint +
                        "tap tapPlay\nuntil ready\ndump\ntap tapSettingBt\nframes 30\ntap tapHome\nframes 30\ndump\n");

@@ -57,7 +57,11 @@ void MatrixCore::buildLevel(const LevelFile& file, int32_t shots) {
     reportMalformed(file.errorLine, file.error);
     return;
   }
-  if (Unplayable problem = unplayable(file, shots); !problem.why.empty()) {
+  bool round = GameController::currentLevel.gameMode == GAME_ROUND;
+  // A round board places the first half of the table.
+  int32_t placedRows = round ? SUM_ROW / 2 : SUM_ROW;
+  auto belowBorder = [&](int32_t row) { return startsBelowBottomBorder(row, round); };
+  if (Unplayable problem = unplayable(file, shots, placedRows, belowBorder); !problem.why.empty()) {
     reportMalformed(problem.line, problem.why);
     return;
   }
@@ -74,22 +78,21 @@ void MatrixCore::reportMalformed(int line, const std::string& why) {
 // A file can parse and still leave nothing to play: it must hold a dragon to free and a
 // colour for the gun, give at least one shot, and keep every ball above the bottom border,
 // where a ball cut loose is caught.
-MatrixCore::Unplayable MatrixCore::unplayable(const LevelFile& file, int32_t shots) const {
-  bool round = GameController::currentLevel.gameMode == GAME_ROUND;
-  GridSize size = gridSize(round);
+MatrixCore::Unplayable MatrixCore::unplayable(const LevelFile& file, int32_t shots, int32_t placedRows,
+                                              const std::function<bool(int32_t row)>& startsBelowBorder) {
   bool dragon = false, colour = false;
-  int lowestRow = -1;
-  for (int j = 0; j < size.rows; ++j)
-    for (int i = 0; i < size.columns; ++i) {
-      int32_t code = cellCode(file.table, j, i, round);
+  int32_t lowestRow = -1;
+  int32_t rows = std::min(placedRows, static_cast<int32_t>(file.table.size()));
+  for (int32_t row = 0; row < rows; ++row)
+    for (int code : file.table[static_cast<size_t>(row)]) {
       if (code == 0) continue;
       dragon = dragon || isDragonCode(code);
       colour = colour || code <= 6;
-      lowestRow = j;
+      lowestRow = row;
     }
-  if (lowestRow >= 0 && startsBelowBottomBorder(lowestRow, round)) {
-    size_t tableRow = static_cast<size_t>(round ? lowestRow - 6 : lowestRow);
-    return {file.rowLines[tableRow], "this row starts below the bottom border"};
+  if (lowestRow >= 0 && startsBelowBorder(lowestRow)) {
+    size_t r = static_cast<size_t>(lowestRow);
+    return {r < file.rowLines.size() ? file.rowLines[r] : 0, "this row starts below the bottom border"};
   }
   if (!dragon) return {0, "no dragon to free"};
   if (!colour) return {0, "no colour ball for the gun"};
@@ -97,13 +100,13 @@ MatrixCore::Unplayable MatrixCore::unplayable(const LevelFile& file, int32_t sho
   return {};
 }
 
-bool MatrixCore::startsBelowBottomBorder(int row, bool round) const {
+bool MatrixCore::startsBelowBottomBorder(int tableRow, bool round) const {
   BotBorder* border = engine().findObjectOfType<BotBorder>();
   if (!border) return false;
   // A round board rests at its home height; a classic one rises until its lowest ball is
-  // at boundOver.
+  // at boundOver. A round level's table starts at row 6 of its grid.
   float containerY = container ? container->transform.localPosition.y : 0;
-  float lowest = boundTop + containerY + layout(round).localPosition({row, 0}).y;
+  float lowest = boundTop + containerY + layout(round).localPosition({round ? tableRow + 6 : tableRow, 0}).y;
   if (!round) lowest = std::max(lowest, boundOver);
   return lowest - sizeOneBall * 0.5f < border->topEdge();
 }

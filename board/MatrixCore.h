@@ -97,25 +97,32 @@ class MatrixCore : public Component {
   /// `fits`; of two as near, the one built first. nullptr when none does.
   Box* nearestCell(Vec2 world, float reach, const std::function<bool(const Box&)>& fits) const;
 
-  /// File number of the last load attempt, 0 before one.
-  int32_t loadedFileNumber() const { return loadedFile_; }
-  /// Why the last load built no grid; empty when it did.
-  const std::string& loadFailure() const { return loadFailure_; }
-
- private:
+  /// Why a parsed level file leaves nothing to play.
   struct Unplayable {
     /// Text line to blame, 0 for the whole file.
     int line = 0;
     /// Empty when the level can be played.
     std::string why;
   };
+  /// The rules a parsed level file must meet to be played, the loader's and the editor's
+  /// alike. Only the table's first `placedRows` rows reach the board; `startsBelowBorder`
+  /// tells whether a row of the table starts below the bottom border where the board rests.
+  static Unplayable unplayable(const LevelFile& file, int32_t shots, int32_t placedRows,
+                               const std::function<bool(int32_t row)>& startsBelowBorder);
+
+  /// File number of the last load attempt, 0 before one.
+  int32_t loadedFileNumber() const { return loadedFile_; }
+  /// Why the last load built no grid; empty when it did.
+  const std::string& loadFailure() const { return loadFailure_; }
+
+ private:
   struct GridSize {
     int rows, columns;
   };
 
   void reportMalformed(int line, const std::string& why);
-  Unplayable unplayable(const LevelFile& file, int32_t shots) const;
-  bool startsBelowBottomBorder(int row, bool round) const;
+  /// Whether a row of the level's table starts below the bottom border where the board rests.
+  bool startsBelowBottomBorder(int tableRow, bool round) const;
   /// The grid a level of the mode is built on (round mode widens and shortens it).
   GridSize gridSize(bool round) const;
   /// The empty grid a level of the mode is laid out on.

@@ -2,14 +2,15 @@
 
 #include "board/LevelFileParser.h"
 #include "board/LevelFileWriter.h"
+#include "board/MatrixCore.h"
 
 namespace bh {
 
 namespace {
 
-bool isDragonCode(int32_t code) { return code == 7 || code == 8; }
-/// Codes 1 to 5 place a colour, 6 a random one.
-bool isColourCode(int32_t code) { return code >= 1 && code <= 6; }
+std::string atLine(int line, const std::string& why) {
+  return line > 0 ? "line " + std::to_string(line) + ": " + why : why;
+}
 
 }  // namespace
 
@@ -52,22 +53,9 @@ std::string LevelDraft::problem(const std::function<bool(int32_t row)>& startsBe
   parser.rows = kRows;
   parser.columns = kColumns;
   LevelFile read = parser.parse(text());
-  if (!read.ok) return "line " + std::to_string(read.errorLine) + ": " + read.error;
-  bool dragon = false, colour = false;
-  int32_t lowest = -1;
-  for (int32_t r = 0; r < placedRows(); ++r)
-    for (int32_t c = 0; c < kColumns; ++c) {
-      int32_t v = code({r, c});
-      if (v == 0) continue;
-      dragon = dragon || isDragonCode(v);
-      colour = colour || isColourCode(v);
-      lowest = r;
-    }
-  if (lowest >= 0 && startsBelowBorder(lowest))
-    return "row " + std::to_string(lowest + 1) + " starts below the bottom border";
-  if (!dragon) return "no dragon to free";
-  if (!colour) return "no colour ball for the gun";
-  return "";
+  if (!read.ok) return atLine(read.errorLine, read.error);
+  MatrixCore::Unplayable problem = MatrixCore::unplayable(read, read.limit.value_or(0), placedRows(), startsBelowBorder);
+  return atLine(problem.line, problem.why);
 }
 
 }  // namespace bh

@@ -5,7 +5,6 @@
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -209,15 +208,28 @@ void LevelEditor::paintUnderPointer() {
   Camera* camera = Camera::main();
   if (!camera) return;
   std::optional<Vec2i> cell = cellAt(camera->screenToWorld(engine().input().pointer()));
+  // The secondary button is a rubber whatever the palette holds.
+  int32_t painted = strokeButton_ == PointerButton::Secondary ? 0 : session->selectedCode;
   // One stroke is one edit: the board keeps its seat until the stroke ends.
-  if (cell && session->draft.paint(*cell, session->selectedCode)) {
+  if (cell && session->draft.paint(*cell, painted)) {
     size_t r = static_cast<size_t>(cell->x), c = static_cast<size_t>(cell->y);
-    size_t code = static_cast<size_t>(session->selectedCode);
+    size_t code = static_cast<size_t>(painted);
     if (r < cells_.size() && c < cells_[r].size() && cells_[r][c] && code < codeSprites.size()) {
       cells_[r][c]->sprite = codeSprites[code];
       cells_[r][c]->sortingOrder = code == 8 ? 1 : 0;
     }
   }
+}
+
+void LevelEditor::beginStroke() {
+  const Input& input = engine().input();
+  for (PointerButton button : {PointerButton::Primary, PointerButton::Secondary})
+    if (input.pressedThisFrame(button) && !pointerOverUi()) {
+      stroke_ = true;
+      strokeButton_ = button;
+      beforeStroke_ = session->draft;
+      return;
+    }
 }
 
 void LevelEditor::endStroke() {
@@ -231,12 +243,9 @@ void LevelEditor::endStroke() {
 void LevelEditor::update() {
   if (!session) return;
   const Input& input = engine().input();
-  if (input.pressedThisFrame() && !pointerOverUi()) {
-    stroke_ = true;
-    beforeStroke_ = session->draft;
-  }
-  if (stroke_ && (input.held() || input.releasedThisFrame())) paintUnderPointer();
-  if (stroke_ && !input.held()) endStroke();
+  if (!stroke_) beginStroke();
+  if (stroke_ && (input.held(strokeButton_) || input.releasedThisFrame(strokeButton_))) paintUnderPointer();
+  if (stroke_ && !input.held(strokeButton_)) endStroke();
   if (session->check.state() == LevelCheck::State::Running) {
     session->check.poll();
     showCheck();

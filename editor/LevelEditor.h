@@ -9,6 +9,7 @@
 #include "board/HexGrid.h"
 #include "editor/EditSession.h"
 #include "platform/core/Component.h"
+#include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
@@ -105,6 +106,8 @@ class LevelEditor : public Component {
   float restingY() const;
   void edit(const std::function<void(LevelDraft&)>& change);
   void paintUnderPointer();
+  /// A press off the buttons starts a stroke: the primary button paints, the secondary clears.
+  void beginStroke();
   void endStroke();
   bool pointerOverUi() const;
   void showCheck();
@@ -112,6 +115,7 @@ class LevelEditor : public Component {
   std::vector<std::vector<Ref<SpriteRenderer>>> cells_;
   GAME_MODE builtMode_ = GAME_CLASSIC;
   bool stroke_ = false;
+  PointerButton strokeButton_ = PointerButton::Primary;
   LevelDraft beforeStroke_;
 };
 

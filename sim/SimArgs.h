@@ -22,8 +22,8 @@ bool parseSimArgs(std::vector<std::string> args, SimArgs* out, std::string* erro
 inline constexpr const char* kSimUsage =
     "usage: bubblehatch-sim [--assets DIR] [--seed N] [--store PATH|:memory:]\n"
     "                      [--width W --height H] [--screenshot FILE.png] [--checker PATH] [SCRIPT]\n"
-    "commands: level N, scene N, frames N, wait S, until ready|idle|checked [S], press X Y,\n"
-    "          move X Y, release, shoot X Y, tap NAME, store KEY VALUE, edit N,\n"
-    "          paint ROW COL CODE, dump\n";
+    "commands: level N, scene N, frames N, wait S, until ready|idle|checked [S],\n"
+    "          press X Y [secondary], move X Y, release, shoot X Y, tap NAME,\n"
+    "          store KEY VALUE, edit N, paint ROW COL CODE, dump\n";
 
 }  // namespace bh::sim

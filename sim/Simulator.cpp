@@ -312,29 +312,35 @@ bool Simulator::toScreen(float x, float y, Vec2* screen, std::string* error) con
   return true;
 }
 
-// press/move/release feed the primary touch at a world point and run one frame;
-// shoot presses, runs a frame, releases and runs another.
+// press/move/release feed the primary touch at a world point and run one frame (press
+// with `secondary` after the point holds the secondary button instead); shoot presses,
+// runs a frame, releases and runs another.
 bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::string>& args,
                                std::string* error) {
   Input& input = engine_->input();
   if (verb == "release") {
     if (!args.empty())
       return refuse(error, "release: expects no arguments (it lifts the touch where it is)");
-    input.release(input.pointer());
+    for (PointerButton button : {PointerButton::Primary, PointerButton::Secondary})
+      input.release(input.pointer(), button);
     step(1);
     return true;
   }
+  bool secondary = verb == "press" && args.size() == 3 && args[2] == "secondary";
   constexpr double kFar = std::numeric_limits<float>::max();
   std::optional<double> x, y;
-  if (args.size() == 2) {
+  if (args.size() == (secondary ? 3u : 2u)) {
     x = readDecimal(args[0], -kFar, kFar);
     y = readDecimal(args[1], -kFar, kFar);
   }
-  if (!x || !y) return refuse(error, verb + ": expects a world point X Y");
+  if (!x || !y) {
+    std::string flag = verb == "press" ? ", then at most 'secondary'" : "";
+    return refuse(error, verb + ": expects a world point X Y" + flag);
+  }
   Vec2 screen;
   if (!toScreen(static_cast<float>(*x), static_cast<float>(*y), &screen, error)) return false;
   if (verb == "move") input.move(screen);
-  else input.press(screen);
+  else input.press(screen, secondary ? PointerButton::Secondary : PointerButton::Primary);
   step(1);
   if (verb == "shoot") {
     input.release(screen);

@@ -118,15 +118,18 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
       break;
     case SDL_APP_WILLENTERBACKGROUND: minimised = true; break;
     case SDL_APP_DIDENTERFOREGROUND: minimised = false; break;
-    // Touch screens also send mouse events; the finger events already carry them.
+    // Touch screens also send mouse events; the finger events already carry them. The
+    // right button is the pointer's secondary one.
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        engine.input().press(toLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+    case SDL_MOUSEBUTTONUP: {
+      bool left = e.button.button == SDL_BUTTON_LEFT, right = e.button.button == SDL_BUTTON_RIGHT;
+      if (e.button.which == SDL_TOUCH_MOUSEID || !(left || right)) break;
+      PointerButton button = left ? PointerButton::Primary : PointerButton::Secondary;
+      Vec2 at = toLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (e.type == SDL_MOUSEBUTTONDOWN) engine.input().press(at, button);
+      else engine.input().release(at, button);
       break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        engine.input().release(toLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
         engine.input().move(toLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));

@@ -4,18 +4,19 @@
 
 namespace bh {
 
-void Input::press(Vec2 screen) {
+void Input::press(Vec2 screen, PointerButton button) {
   pointer_ = screen;
-  pressed_ = true;
-  held_ = true;
+  state(button).pressed = true;
+  state(button).held = true;
 }
 
 void Input::move(Vec2 screen) { pointer_ = screen; }
 
-void Input::release(Vec2 screen) {
+void Input::release(Vec2 screen, PointerButton button) {
   pointer_ = screen;
-  if (held_) released_ = true;
-  held_ = false;
+  ButtonState& b = state(button);
+  if (b.held) b.released = true;
+  b.held = false;
 }
 
 void Input::touch(int fingerId, Touch::Phase phase, Vec2 screen) {
@@ -31,7 +32,7 @@ void Input::touch(int fingerId, Touch::Phase phase, Vec2 screen) {
 }
 
 void Input::endFrame() {
-  pressed_ = released_ = false;
+  for (ButtonState& b : buttons_) b.pressed = b.released = false;
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) {
                                   return t.phase == Touch::Phase::Ended ||

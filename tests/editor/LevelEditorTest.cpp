@@ -123,8 +123,9 @@ TEST_F(LevelEditorTest, refusesToSaveWhatTheLoaderWouldNotBuildAndLeavesTheFileA
   const Case cases[] = {
       {"paint 0 0 1\n", "no dragon to free"},
       {"paint 0 0 7\npaint 0 1 9\n", "no colour ball for the gun"},
-      // Where a round board rests, its table row 30 lies under the bottom border.
-      {"tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 29 5 1\n", "row 30 starts below the bottom border"},
+      // Where a round board rests, its table row 29 (line 32 of the file) lies under the
+      // bottom border.
+      {"tap tapMode\npaint 7 5 8\npaint 6 5 1\npaint 29 5 1\n", "line 32: this row starts below the bottom border"},
   };
   const std::string before = "MODE 0\nLIMIT 5\n1 7\n";
   for (const Case& c : cases) {
@@ -191,6 +192,25 @@ TEST_F(LevelEditorTest, undoAndRedoTakeBackAPaintAndAWholeDrag) {
   EXPECT_EQ(cellsOf(dragged.dumps[1]), (std::vector<Cell>{{0, 0, 1}}));
   EXPECT_TRUE(cellsOf(dragged.dumps[2]).empty());
   EXPECT_FALSE(dragged.dumps[2]["editor"]["canUndo"].b);
+}
+
+TEST_F(LevelEditorTest, aDragWithTheSecondaryButtonClearsWhatItCrossesAsOneEdit) {
+  bh::sim::Simulator sim(options());
+  testsim::Run painted = testsim::run(sim, "edit 5\npaint 0 0 1\npaint 0 1 2\npaint 0 2 7\npaint 0 3 9\ndump\n");
+  ASSERT_TRUE(painted.ok) << painted.errors;
+  const std::vector<Cell> before{{0, 0, 1}, {0, 1, 2}, {0, 2, 7}, {0, 3, 9}};
+  ASSERT_EQ(cellsOf(painted.last()), before);
+
+  // The palette holds a colour, yet the secondary button only clears.
+  const testjson::Value& first = painted.last()["editor"]["cells"][0];
+  double x = first["x"].d(), y = first["y"].d(), step = 0.98;
+  std::ostringstream drag;
+  drag << "tap paintRed\npress " << x + step << " " << y << " secondary\nmove " << x + 2 * step << " " << y
+       << "\nmove " << x + 3 * step << " " << y << "\nrelease\ndump\ntap tapUndo\ndump\n";
+  testsim::Run dragged = testsim::run(sim, drag.str());
+  ASSERT_TRUE(dragged.ok) << dragged.errors;
+  EXPECT_EQ(cellsOf(dragged.dumps[0]), (std::vector<Cell>{{0, 0, 1}}));
+  EXPECT_EQ(cellsOf(dragged.dumps[1]), before);
 }
 
 TEST_F(LevelEditorTest, playTriesTheUnsavedLevelAndComesBackToTheEditor) {

@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the scene builders share.
+#include "platform/core/Math.h"
 #include "platform/core/Template.h"
 
 namespace bh {
@@ -17,5 +18,7 @@ GameObject* buildStaticSpriteGame(Engine& engine);
 void buildTitleScene(Engine& engine);
 /// Scene 2: one level.
 void buildLevelScene(Engine& engine);
+/// The level's camera, which frames the board where the level places it, over background.
+void buildBoardCamera(Engine& engine, Color background);
 
 }  // namespace bh::content

@@ -86,16 +86,6 @@ std::vector<Sprite> codeSprites(Engine& e) {
   return s;
 }
 
-void buildCamera(Engine& e) {
-  GameObject* o = e.createObject("Main Camera");
-  o->tag = "MainCamera";
-  o->transform.localPosition = layout::kCameraPosition;
-  auto* cam = o->addComponent<Camera>();
-  cam->orthographicSize = layout::kCameraHalfHeight;
-  cam->viewAnchor = layout::kCameraViewAnchor;
-  cam->background = {0.07f, 0.06f, 0.13f, 1};
-}
-
 GameObject* worldPicture(Engine& e, const char* name, const Sprite& sprite, Vec3 at, const char* layer,
                          GameObject* parent = nullptr) {
   GameObject* o = e.createObject(name, parent);
@@ -210,7 +200,7 @@ void buildCheckLines(Engine& e, LevelEditor& editor, GameObject* panel) {
 
 void buildEditorScene(Engine& e, const std::shared_ptr<EditSession>& session, const std::string& checker) {
   ensureRunObjects(e);
-  buildCamera(e);
+  buildBoardCamera(e, {0.07f, 0.06f, 0.13f, 1});
   buildScenery(e, session->level());
 
   GameObject* boardObject = e.createObject("EditBoard");

@@ -39,16 +39,6 @@ namespace {
 
 const Color kHudText{1, 1, 1, 1};
 
-void buildCamera(Engine& e) {
-  GameObject* o = e.createObject("Main Camera");
-  o->tag = "MainCamera";
-  o->transform.localPosition = layout::kCameraPosition;
-  auto* cam = o->addComponent<Camera>();
-  cam->orthographicSize = layout::kCameraHalfHeight;
-  cam->viewAnchor = layout::kCameraViewAnchor;
-  cam->background = {0.08f, 0.09f, 0.16f, 1};
-}
-
 // The level's scenery painted on past its portrait picture for a wider or taller view.
 Sprite widenedBackground(Renderer& renderer, const Sprite& framed, Vec2 viewSize) {
   SceneReach reach = backgroundReach(viewSize);
@@ -173,9 +163,19 @@ void buildHud(Engine& e, GameController& gc) {
 
 }  // namespace
 
+void buildBoardCamera(Engine& e, Color background) {
+  GameObject* o = e.createObject("Main Camera");
+  o->tag = "MainCamera";
+  o->transform.localPosition = layout::kCameraPosition;
+  auto* cam = o->addComponent<Camera>();
+  cam->orthographicSize = layout::kCameraHalfHeight;
+  cam->viewAnchor = layout::kCameraViewAnchor;
+  cam->background = background;
+}
+
 void buildLevelScene(Engine& e) {
   ensureRunObjects(e);
-  buildCamera(e);
+  buildBoardCamera(e, {0.08f, 0.09f, 0.16f, 1});
   GameObject* background = buildBackground(e);
   buildWalls(e);
   buildBoard(e);

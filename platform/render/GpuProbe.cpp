@@ -7,6 +7,7 @@
 #include <cctype>
 
 #if defined(__linux__) && !defined(__ANDROID__)
+#include <glob.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +21,15 @@ namespace {
 #ifdef BH_PROBE_IN_CHILD
 // A driver that hangs must not hold up the game's start.
 constexpr int kProbeMillis = 5000;
+
+// Every GPU driver gives the system a device node; without one OpenGL can only draw on
+// the CPU, and asking it would cost a tenth of a second of the start.
+bool hasGpuDevice() {
+  glob_t found{};
+  bool any = glob("/dev/dri/*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
+  globfree(&found);
+  return any || access("/dev/nvidia0", F_OK) == 0;
+}
 
 std::string glRendererHere() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
@@ -37,6 +47,7 @@ std::string probeGlRenderer() {
 #ifdef BH_PROBE_IN_CHILD
   // The child opens its own display connection; it must not share one the game holds.
   if (SDL_WasInit(SDL_INIT_VIDEO)) return "";
+  if (!hasGpuDevice()) return kNoGpuDevice;
   int fds[2];
   if (pipe(fds) != 0) return "";
   pid_t child = fork();
@@ -69,7 +80,7 @@ std::string probeGlRenderer() {
 bool rasterisesOnCpu(const std::string& glRenderer) {
   std::string name = glRenderer;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "basic render"})
+  for (const char* cpu : {kNoGpuDevice, "llvmpipe", "softpipe", "swrast", "software", "swiftshader", "basic render"})
     if (name.find(cpu) != std::string::npos) return true;
   return false;
 }

@@ -13,6 +13,7 @@
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
 #include "app/web/PageProbe.h"
+#include "content/art/BakedAssets.h"
 #include "content/StoreLinks.h"
 #include "platform/app/App.h"
 #include "platform/app/EngineFactory.h"
@@ -89,6 +90,7 @@ void frame() {
 }  // namespace
 
 int main() {
+  bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, logLine);
   bh::GameOptions o = pageOptions();
   std::string error;
   bh::EngineConfig config;

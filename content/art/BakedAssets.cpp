@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kFormat = "bubblehatch baked assets 1";
+constexpr std::string_view kFormat = "bubblehatch baked assets 2";
 // Larger sides or clips than any the game makes mean a damaged index.
 constexpr int kMaxSide = 1 << 14;
 constexpr int kMaxSamples = 1 << 26;
@@ -63,6 +63,31 @@ bool readName(std::istream& in, std::string* name) { return in.get() == ' ' && s
 
 bool fitsOnALine(const std::string& name) { return !name.empty() && name.find('\n') == std::string::npos; }
 
+// A clip is kept as each sample's step from the one before, all the low bytes and then all
+// the high bytes: the game's smooth waves then compress to two thirds of their samples when
+// a server sends the page's download, and undoing it costs next to nothing.
+std::vector<uint8_t> steps(const std::vector<int16_t>& samples) {
+  size_t n = samples.size();
+  std::vector<uint8_t> out(sampleBytes(static_cast<int>(n)));
+  uint16_t last = 0;
+  for (size_t i = 0; i < n; ++i) {
+    auto step = static_cast<uint16_t>(static_cast<uint16_t>(samples[i]) - last);
+    out[i] = static_cast<uint8_t>(step);
+    out[n + i] = static_cast<uint8_t>(step >> 8);
+    last = static_cast<uint16_t>(samples[i]);
+  }
+  return out;
+}
+
+void addSteps(const std::vector<uint8_t>& stored, std::vector<int16_t>* samples) {
+  size_t n = samples->size();
+  uint16_t last = 0;
+  for (size_t i = 0; i < n; ++i) {
+    last = static_cast<uint16_t>(last + (stored[i] | stored[n + i] << 8));
+    (*samples)[i] = static_cast<int16_t>(last);
+  }
+}
+
 }  // namespace
 
 uint64_t bakedHash(const BakedContent& content) {
@@ -103,7 +128,10 @@ bool BakedPack::write(const std::string& dir, std::string_view stamp, const Bake
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   };
   for (const auto& [key, image] : content.art) bytes(image.pixels(), pixelBytes(image.width(), image.height()));
-  for (const auto& clip : content.sounds) bytes(clip->samples.data(), sampleBytes(static_cast<int>(clip->samples.size())));
+  for (const auto& clip : content.sounds) {
+    std::vector<uint8_t> stored = steps(clip->samples);
+    bytes(stored.data(), stored.size());
+  }
   out.close();
   if (!out) return fail(error, "bake: cannot write " + part.string());
   fs::rename(part, path, ec);
@@ -187,11 +215,13 @@ std::vector<std::shared_ptr<const AudioClip>> BakedPack::sounds(std::string* err
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = e.a;
-    clip->samples.resize(static_cast<size_t>(e.b));
-    if (!readBytes(e, sampleBytes(e.b), clip->samples.data())) {
+    std::vector<uint8_t> stored(sampleBytes(e.b));
+    if (!readBytes(e, stored.size(), stored.data())) {
       fail(error, "cannot read the clip " + name + " from " + path_);
       return {};
     }
+    clip->samples.resize(static_cast<size_t>(e.b));
+    addSteps(stored, &clip->samples);
     clips.push_back(std::move(clip));
   }
   return clips;

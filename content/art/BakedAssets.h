@@ -27,11 +27,15 @@ uint64_t bakedHash(const BakedContent& content);
 std::string_view bakedCodeStamp();
 
 /// The bake's file in its folder: a text index (the code's stamp, the content's hash, each
-/// image's size and key, each clip's rate, length and name), then the pixels and samples.
+/// image's size and key, each clip's rate, length and name), then the pixels and the clips'
+/// samples (stored as steps from one to the next, for a smaller compressed download).
 /// Images are read when asked for, so those the first frame does not need wait.
 class BakedPack {
  public:
   static constexpr const char* kFileName = "assets.pack";
+  /// The folder inside a bake's that holds its start: every clip and the title's first
+  /// frame's art, for a page that downloads its assets before it runs.
+  static constexpr const char* kStartFolder = "start";
 
   /// Writes content into dir (made if missing) under stamp; false with the reason in error.
   static bool write(const std::string& dir, std::string_view stamp, const BakedContent& content, std::string* error);

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 using bh::Image;
 using namespace bh::content;
 
-std::unique_ptr<BakedPack> buildsBake() {
+std::unique_ptr<BakedPack> buildsBake(const fs::path& dir = BUBBLEHATCH_TEST_BAKED) {
   std::string error;
-  std::unique_ptr<BakedPack> pack = BakedPack::open(BUBBLEHATCH_TEST_BAKED, bakedCodeStamp(), &error);
+  std::unique_ptr<BakedPack> pack = BakedPack::open(dir.string(), bakedCodeStamp(), &error);
   EXPECT_NE(pack, nullptr) << error << " (the build bakes it)";
   return pack;
 }
@@ -52,14 +52,14 @@ struct TempDir {
 TEST(Bake, theBuildsBakeIsWhatTheCodeMakesNow) {
   std::unique_ptr<BakedPack> pack = buildsBake();
   ASSERT_NE(pack, nullptr);
-  BakedContent fresh;
+  bh::bake::GameBake fresh;
   std::string error;
   ASSERT_TRUE(bh::bake::bakeGame(testsim::gameAssets(), &fresh, &error)) << error;
   // Other tests of this process draw more art than the bake's tour asks for.
-  BakedContent asBaked{.art = {}, .sounds = fresh.sounds};
+  BakedContent asBaked{.art = {}, .sounds = fresh.all.sounds};
   for (const std::string& key : pack->artKeys()) {
-    auto it = fresh.art.find(key);
-    ASSERT_NE(it, fresh.art.end()) << key << " is baked but no longer drawn";
+    auto it = fresh.all.art.find(key);
+    ASSERT_NE(it, fresh.all.art.end()) << key << " is baked but no longer drawn";
     asBaked.art.emplace(key, it->second);
   }
   EXPECT_GT(asBaked.art.size(), 100u);
@@ -68,6 +68,26 @@ TEST(Bake, theBuildsBakeIsWhatTheCodeMakesNow) {
   BakedContent read{.art = {}, .sounds = pack->sounds(&error)};
   for (const std::string& key : pack->artKeys()) read.art.emplace(key, pack->art(key).value_or(Image()));
   EXPECT_EQ(bakedHash(read), pack->hash()) << "the file holds other bytes than it says";
+}
+
+// The page downloads only the start: every clip, and the title's art without the map's.
+TEST(Bake, theStartHoldsEverySoundAndTheTitlesArtAsTheWholeBakeHasThem) {
+  std::unique_ptr<BakedPack> whole = buildsBake();
+  std::unique_ptr<BakedPack> start = buildsBake(fs::path(BUBBLEHATCH_TEST_BAKED) / BakedPack::kStartFolder);
+  ASSERT_TRUE(whole && start);
+  std::vector<std::string> keys = start->artKeys(), wholeKeys = whole->artKeys();
+  EXPECT_TRUE(std::includes(wholeKeys.begin(), wholeKeys.end(), keys.begin(), keys.end()));
+  EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), "titleLogo880"));
+  EXPECT_FALSE(std::binary_search(keys.begin(), keys.end(), "map.segment0"));
+  for (const std::string& key : keys) {
+    std::optional<Image> image = start->art(key), asWhole = whole->art(key);
+    ASSERT_TRUE(image && asWhole) << key;
+    EXPECT_TRUE(samePixels(*image, *asWhole)) << key;
+  }
+  std::string error;
+  std::vector<bh::SoundBank::Clip> clips = start->sounds(&error), wholeClips = whole->sounds(&error);
+  ASSERT_EQ(clips.size(), wholeClips.size()) << error;
+  for (size_t i = 0; i < clips.size(); ++i) EXPECT_TRUE(sameClip(*clips[i], *wholeClips[i])) << clips[i]->name;
 }
 
 TEST(Bake, theGameReadsBakedImagesAndSoundsAsTheyAreDrawnAndSynthesised) {
@@ -105,7 +125,8 @@ TEST(Bake, aPackReadsBackWhatWasWrittenAndRefusesOtherCodeOrADamagedFile) {
   auto clip = std::make_shared<bh::AudioClip>();
   clip->name = "a clip";
   clip->sampleRate = 22050;
-  clip->samples = {1, -2, 32767, -32767};
+  // Steps that wrap past either end of a sample.
+  clip->samples = {1, -2, 32767, -32768, 32767, 0, -32767};
   BakedContent content{.art = {{"ball key", ball}, {"empty", Image()}}, .sounds = {clip}};
   std::string error;
   ASSERT_TRUE(BakedPack::write(dir.path.string(), "stamp1", content, &error)) << error;

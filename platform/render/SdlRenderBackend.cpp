@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +69,15 @@ std::vector<uint8_t> bleedEdges(const Image& image) {
   return px;
 }
 
+// The one colour of an image whose pixels are all alike (a panel, a dimming, a band).
+std::optional<Color> solidColour(const Image& image) {
+  const uint8_t* px = image.pixels();
+  size_t n = static_cast<size_t>(image.width()) * image.height();
+  for (size_t i = 1; i < n; ++i)
+    if (std::memcmp(px, px + i * 4, 4) != 0) return std::nullopt;
+  return Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
 void setError(std::string* error, const std::string& line) {
   if (error) *error = line;
 }
@@ -122,7 +133,13 @@ struct SdlRenderBackend::Impl {
   bool video = false, ttf = false, vsync = false;
   FontFiles files;
   bool fontsMissing = false, displayMissing = false;
-  std::vector<SDL_Texture*> textures;
+  // An uploaded image; one of a single colour is drawn as a filled box, which SDL's
+  // software renderer fills far faster than it stretches a texture.
+  struct Picture {
+    SDL_Texture* texture;
+    std::optional<Color> solid;
+  };
+  std::vector<Picture> pictures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
   std::vector<SDL_Vertex> vertices;
@@ -147,6 +164,7 @@ struct SdlRenderBackend::Impl {
   void drawDamage(const DrawList& list, const Frame& f);
   void drawItem(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawSprite(const DrawItem& item, const Frame& f);
+  void fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst, const SDL_FPoint& centre);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
   TTF_Font* font(const FontFace& face);
@@ -162,7 +180,7 @@ struct SdlRenderBackend::Impl {
     if (layer) SDL_DestroyTexture(layer);
     if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -315,8 +333,8 @@ int SdlRenderBackend::createTexture(const Image& image) {
   SDL_UpdateTexture(t, nullptr, px.data(), image.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  impl_->textures.push_back(t);
-  return static_cast<int>(impl_->textures.size()) - 1;
+  impl_->pictures.push_back({t, solidColour(image)});
+  return static_cast<int>(impl_->pictures.size()) - 1;
 }
 
 
@@ -427,6 +445,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
 
 void SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f) {
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_Rect viewport = viewportOf(list, f);
@@ -445,18 +464,39 @@ void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item
 }
 
 void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
-  if (item.texture < 0 || item.texture >= static_cast<int>(textures.size())) return;
-  SDL_Texture* t = textures[item.texture];
+  if (item.texture < 0 || item.texture >= static_cast<int>(pictures.size())) return;
+  SDL_Texture* t = pictures[item.texture].texture;
   float unit = f.unit(item);
   float w = item.size.x * unit, h = item.size.y * unit;
   Vec2 at = f.toWindow(item, item.position);
   SDL_FPoint centre{item.pivot.x * w, (1 - item.pivot.y) * h};
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
+  if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   tint(t, item.color);
   // SDL's software renderer turns every rotated or flipped copy through scratch images.
   if (item.rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t, nullptr, &dst);
   else SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// A box of one colour, turned about the pivot as the sprite would be.
+void SdlRenderBackend::Impl::fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst,
+                                        const SDL_FPoint& centre) {
+  Color c{solid.r * item.color.r, solid.g * item.color.g, solid.b * item.color.b, solid.a * item.color.a};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  if (item.rotation == 0) {
+    SDL_RenderFillRectF(renderer, &dst);
+    return;
+  }
+  Vec2 pivot{dst.x + centre.x, dst.y + centre.y};
+  Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  // Window y runs down, so a turn counter-clockwise on screen is a negative angle here.
+  for (Vec2& p : corners) p = pivot + rotate(p - pivot, -item.rotation);
+  SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  vertices.clear();
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({{corners[i].x, corners[i].y}, colour, {0, 0}});
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 TTF_Font* SdlRenderBackend::Impl::font(const FontFace& face) {
@@ -604,6 +644,7 @@ void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item
     Vec2 quad[6] = {a + n, b + n, b - n, a + n, b - n, a - n};
     for (Vec2 q : quad) vertices.push_back({{q.x, q.y}, c, {0, 0}});
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (!vertices.empty())
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

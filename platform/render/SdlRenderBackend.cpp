@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -97,6 +98,17 @@ void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
+// The corners of a box turned about a point of it (window pixels, y down) by degrees
+// counter-clockwise on screen, clockwise from its top-left.
+std::array<Vec2, 4> turnedCorners(const SDL_FRect& box, SDL_FPoint centre, float degrees) {
+  Vec2 pivot{box.x + centre.x, box.y + centre.y};
+  std::array<Vec2, 4> corners{Vec2{box.x, box.y}, Vec2{box.x + box.w, box.y}, Vec2{box.x + box.w, box.y + box.h},
+                              Vec2{box.x, box.y + box.h}};
+  // Window y runs down, so a turn counter-clockwise on screen is a negative angle here.
+  for (Vec2& p : corners) p = pivot + rotate(p - pivot, -degrees);
+  return corners;
+}
+
 // An outline or shadow fades with its text.
 Color withAlphaOf(Color c, Color text) { return {c.r, c.g, c.b, c.a * text.a}; }
 }  // namespace
@@ -165,6 +177,8 @@ struct SdlRenderBackend::Impl {
   void drawItem(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawSprite(const DrawItem& item, const Frame& f);
   void fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst, const SDL_FPoint& centre);
+  void copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip, Color c);
+  void quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
   TTF_Font* font(const FontFace& face);
@@ -473,30 +487,46 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  tint(t, item.color);
-  // SDL's software renderer turns every rotated or flipped copy through scratch images.
-  if (item.rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  copy(t, dst, item.rotation, centre, flip, item.color);
+}
+
+void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip,
+                                  Color c) {
+  if (degrees == 0 && flip == SDL_FLIP_NONE) {
+    tint(t, c);
+    SDL_RenderCopyF(renderer, t, nullptr, &dst);
+  } else if (canvas) {
+    // SDL's software renderer turns a rotated or flipped copy through scratch images the
+    // size of the whole picture, clipped or not; two textured triangles cost only the
+    // pixels they cover.
+    quad(t, turnedCorners(dst, centre, degrees), flip, c);
+  } else {
+    tint(t, c);
+    SDL_RenderCopyExF(renderer, t, nullptr, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+// The whole texture (or, with none, the colour alone) over the four corners, clockwise
+// from the top-left, tinted.
+void SdlRenderBackend::Impl::quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c) {
+  float u0 = flip & SDL_FLIP_HORIZONTAL ? 1 : 0, v0 = flip & SDL_FLIP_VERTICAL ? 1 : 0;
+  const SDL_FPoint uv[4] = {{u0, v0}, {1 - u0, v0}, {1 - u0, 1 - v0}, {u0, 1 - v0}};
+  if (t) tint(t, {1, 1, 1, 1});
+  else SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  vertices.clear();
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({{corners[i].x, corners[i].y}, colour, uv[i]});
+  SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 // A box of one colour, turned about the pivot as the sprite would be.
 void SdlRenderBackend::Impl::fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst,
                                         const SDL_FPoint& centre) {
   Color c{solid.r * item.color.r, solid.g * item.color.g, solid.b * item.color.b, solid.a * item.color.a};
+  if (item.rotation != 0) return quad(nullptr, turnedCorners(dst, centre, item.rotation), SDL_FLIP_NONE, c);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  if (item.rotation == 0) {
-    SDL_RenderFillRectF(renderer, &dst);
-    return;
-  }
-  Vec2 pivot{dst.x + centre.x, dst.y + centre.y};
-  Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
-  // Window y runs down, so a turn counter-clockwise on screen is a negative angle here.
-  for (Vec2& p : corners) p = pivot + rotate(p - pivot, -item.rotation);
-  SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-  vertices.clear();
-  for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({{corners[i].x, corners[i].y}, colour, {0, 0}});
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderFillRectF(renderer, &dst);
 }
 
 TTF_Font* SdlRenderBackend::Impl::font(const FontFace& face) {
@@ -618,8 +648,7 @@ void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item
   auto layer = [&](SDL_Texture* tex, float grow, Vec2 shift, Color c) {
     SDL_FPoint centre{left + grow, top + grow};
     SDL_FRect dst{at.x - centre.x + shift.x, at.y - centre.y + shift.y, w + 2 * grow, h + 2 * grow};
-    tint(tex, c);
-    SDL_RenderCopyExF(renderer, tex, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+    copy(tex, dst, item.rotation, centre, SDL_FLIP_NONE, c);
   };
   const TextLook& look = item.look;
   float outline = static_cast<float>(t->face.outline);

@@ -255,9 +255,9 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
   SDL_FreeSurface(rgba);
 }
 
-// A picture of one colour is drawn as a filled box: tinted, see-through and turned as any
-// picture would be.
-TEST(OffscreenRender, aOneColourPictureIsTintedAndTurnedLikeAnyOther) {
+// A picture of one colour is drawn as a filled box, and a turned picture as two textured
+// triangles: each tinted, see-through and turned as the sprite says.
+TEST(OffscreenRender, picturesAreTintedAndTurnedWhateverWayTheyAreDrawn) {
   std::string error;
   std::unique_ptr<RenderBackend> backend = makeOffscreenBackend(540, 960, &error);
   if (!backend) GTEST_SKIP() << error;
@@ -267,18 +267,21 @@ TEST(OffscreenRender, aOneColourPictureIsTintedAndTurnedLikeAnyOther) {
   auto* cam = engine.createObject("camera")->addComponent<Camera>();
   cam->orthographicSize = 10;
   cam->background = {0, 0, 1, 1};
-  Image white(8, 8);
+  Image white(8, 8), picture(8, 8);
   white.clear({1, 1, 1, 1});
-  auto box = [&](Vec2 at, Vec2 size, float degrees, Color color) {
+  picture.clear({1, 1, 1, 1});
+  picture.fillCircle({0, 0}, 1, Fill(Color{0, 0, 0, 1}));
+  auto box = [&](const Image& image, Vec2 at, Vec2 size, float degrees, Color color) {
     GameObject* o = engine.createObject("box");
     o->transform.localPosition = {at.x, at.y, 0};
     o->transform.localRotation = degrees;
     auto* r = o->addComponent<SpriteRenderer>();
-    r->sprite = engine.renderer().makeSprite(white, size);
+    r->sprite = engine.renderer().makeSprite(image, size);
     r->color = color;
   };
-  box({0, 4}, {4, 4}, 0, {1, 0, 0, 0.5f});
-  box({0, -4}, {8, 0.5f}, 90, {0, 1, 0, 1});
+  box(white, {0, 4}, {4, 4}, 0, {1, 0, 0, 0.5f});
+  box(white, {-2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
+  box(picture, {2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
 
   std::string path = (std::filesystem::path(::testing::TempDir()) / "one-colour.png").string();
   ASSERT_TRUE(renderOffscreenFrames(engine, 1, path, &error)) << error;
@@ -299,8 +302,10 @@ TEST(OffscreenRender, aOneColourPictureIsTintedAndTurnedLikeAnyOther) {
     const char* what;
   } cases[] = {
       {{0, 4}, {128, 0, 127}, "half see-through red over the blue"},
-      {{0, -7}, {0, 255, 0}, "the bar turned upright reaches down"},
-      {{3, -4}, {0, 0, 255}, "and no longer lies across"},
+      {{-1.5f, -4}, {0, 255, 0}, "the bar turned 45 degrees rises to the right"},
+      {{-1.5f, -6}, {0, 0, 255}, "and does not fall to it"},
+      {{3.5f, -4}, {0, 255, 0}, "the turned picture rises the same way, tinted"},
+      {{3.5f, -6}, {0, 0, 255}, "and does not fall"},
   };
   for (const Case& c : cases) {
     std::vector<int> got = at(c.world.x, c.world.y);

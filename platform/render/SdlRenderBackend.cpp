@@ -21,8 +21,8 @@
 namespace bh {
 
 namespace {
-// Text textures unused for this many frames are freed.
-constexpr uint64_t kTextKeepFrames = 120;
+// Text textures and stretched pictures unused for this many frames are freed.
+constexpr uint64_t kKeepFrames = 120;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
 
@@ -93,6 +93,12 @@ SDL_Rect viewportOf(const DrawList& list, const Frame& f) {
           static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
 }
 
+// The whole pixels a box touches.
+SDL_Rect pixelBox(const Rect& box) {
+  int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
+  return {x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+}
+
 void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t, byte(c.a));
@@ -154,6 +160,15 @@ struct SdlRenderBackend::Impl {
   std::vector<Picture> pictures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
+  // Software drawing: the layer's pictures stretched once to the whole pixels they are
+  // drawn at, by picture and size, so redrawing a box of the layer copies them plainly
+  // and gives the same pixels as drawing it whole. What moves is drawn stretching: its
+  // size may change every frame.
+  struct Stretched {
+    SDL_Texture* texture;
+    uint64_t lastFrame;
+  };
+  std::unordered_map<uint64_t, Stretched> stretched;
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
@@ -171,6 +186,7 @@ struct SdlRenderBackend::Impl {
   SDL_Texture* target(SDL_Texture* old, int width, int height);
   bool readyLayer(int width, int height);
   void drawBase(const DrawList& list, const Frame& f);
+  bool drawBase(const DrawList& list, const Frame& f, const SDL_Rect& box);
   void drawLayer(const DrawList& list, const Frame& f);
   void drawOver(const DrawList& list, const Frame& f);
   void drawDamage(const DrawList& list, const Frame& f);
@@ -186,7 +202,9 @@ struct SdlRenderBackend::Impl {
   const Text* text(std::string_view s, const FontFace& face);
   Text render(std::string s, const FontFace& face);
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
-  void evictText();
+  bool drawStretched(int picture, const SDL_FRect& dst, Color c);
+  SDL_Texture* stretchedTo(int picture, int width, int height);
+  void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
 
   ~Impl() {
@@ -194,6 +212,7 @@ struct SdlRenderBackend::Impl {
     if (layer) SDL_DestroyTexture(layer);
     if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
+    for (auto& [key, s] : stretched) SDL_DestroyTexture(s.texture);
     for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -369,7 +388,7 @@ void SdlRenderBackend::draw(const DrawList& list) {
     else im.drawOver(list, f);
   }
   if (im.window && !im.canvas) SDL_RenderPresent(im.renderer);
-  im.evictText();
+  im.evictUnused();
 }
 
 SDL_Surface* SdlRenderBackend::Impl::shown() const { return window ? SDL_GetWindowSurface(window) : surface; }
@@ -411,11 +430,15 @@ bool SdlRenderBackend::Impl::readyLayer(int width, int height) {
   return false;
 }
 
+// Only where items joined or left the layer: its base and the layer's items there.
 void SdlRenderBackend::Impl::drawLayer(const DrawList& list, const Frame& f) {
   SDL_SetRenderTarget(renderer, layer);
-  drawBase(list, f);
-  for (size_t i = 0; i < list.items.size(); ++i)
-    if (layers->inLayer(i)) drawItem(list, list.items[i], f);
+  for (const Rect& box : layers->rebuilt()) {
+    SDL_Rect r = pixelBox(box);
+    if (!drawBase(list, f, r)) continue;
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f);
+  }
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
@@ -438,8 +461,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
   SDL_Rect viewport = viewportOf(list, f);
   damage.clear();
   for (const Rect& box : layers->damage()) {
-    int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
-    SDL_Rect r{x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+    SDL_Rect r = pixelBox(box);
     damage.push_back(r);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, layer, &r, &r);
@@ -458,15 +480,25 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
 }
 
 void SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f) {
+  SDL_Rect all{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &all.w, &all.h);
+  drawBase(list, f, all);
+}
+
+// Black bars and the camera's background within the box; the drawing that follows is
+// clipped to where the box meets the view. False where they do not meet.
+bool SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f, const SDL_Rect& box) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_Rect viewport = viewportOf(list, f);
+  SDL_RenderFillRect(renderer, &box);
+  SDL_Rect viewport = viewportOf(list, f), clip;
+  if (!SDL_IntersectRect(&box, &viewport, &clip)) return false;
   Color bg = list.view.background;
   SDL_SetRenderDrawColor(renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderFillRect(renderer, &viewport);
-  SDL_RenderSetClipRect(renderer, &viewport);
+  SDL_RenderFillRect(renderer, &clip);
+  SDL_RenderSetClipRect(renderer, &clip);
+  return true;
 }
 
 void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f) {
@@ -487,7 +519,54 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  copy(t, dst, item.rotation, centre, flip, item.color);
+  bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE && SDL_GetRenderTarget(renderer) == layer;
+  if (!plain || !drawStretched(item.texture, dst, item.color)) copy(t, dst, item.rotation, centre, flip, item.color);
+}
+
+// Between whole pixels, so the size drawn is the size stretched to. False where the
+// picture cannot be stretched.
+bool SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c) {
+  SDL_Rect r{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+  r.w = static_cast<int>(std::lround(dst.x + dst.w)) - r.x;
+  r.h = static_cast<int>(std::lround(dst.y + dst.h)) - r.y;
+  if (r.w <= 0 || r.h <= 0) return true;
+  SDL_Texture* t = stretchedTo(picture, r.w, r.h);
+  if (!t) return false;
+  tint(t, c);
+  SDL_RenderCopy(renderer, t, nullptr, &r);
+  return true;
+}
+
+// The picture at width × height pixels, filtered as the picture is: itself at its own
+// size, else stretched once into a texture of its own.
+SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int height) {
+  SDL_Texture* source = pictures[picture].texture;
+  int w = 0, h = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+  if (w == width && h == height) return source;
+  uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
+  if (auto it = stretched.find(key); it != stretched.end()) {
+    it->second.lastFrame = frame;
+    return it->second.texture;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_SetRenderTarget(renderer, t);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  tint(source, {1, 1, 1, 1});
+  SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, drawingInto);
+  SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  stretched.emplace(key, Stretched{t, frame});
+  return t;
 }
 
 void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip,
@@ -622,16 +701,20 @@ const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::fittedText(std::stri
   return t;
 }
 
-void SdlRenderBackend::Impl::evictText() {
+void SdlRenderBackend::Impl::evictUnused() {
   if (frame % 60 != 0) return;
-  for (auto it = texts.begin(); it != texts.end();) {
-    if (frame - it->second.lastFrame > kTextKeepFrames) {
-      it->second.release();
-      it = texts.erase(it);
-    } else {
-      ++it;
+  auto evict = [&](auto& cache, auto release) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame - it->second.lastFrame > kKeepFrames) {
+        release(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  evict(texts, [](const Text& t) { t.release(); });
+  evict(stretched, [](const Stretched& s) { SDL_DestroyTexture(s.texture); });
 }
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {

@@ -28,6 +28,9 @@ class LayerCache {
   const std::vector<Rect>& rebuilt() const { return rebuilt_; }
   /// Whether this frame's item at index goes into the layer rather than over it.
   bool inLayer(size_t index) const { return inLayer_[index] != 0; }
+  /// Whether this frame's item at index has held still long enough to join the layer
+  /// (it may still be drawn over it, above something that moves).
+  bool settled(size_t index) const { return steady_[index] >= kSettleFrames; }
   /// Output pixels this frame's item at index may touch.
   const Rect& bounds(size_t index) const { return bounds_[index]; }
   /// Boxes of the output that differ from the last frame shown: where items changed, now

@@ -21,8 +21,9 @@
 namespace bh {
 
 namespace {
-// Text textures and stretched pictures unused for this many frames are freed.
-constexpr uint64_t kKeepFrames = 120;
+// Text textures unused for this many frames are freed; stretched pictures, wanted only
+// when the layer is redrawn, are kept longer.
+constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 1200;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
 
@@ -160,10 +161,10 @@ struct SdlRenderBackend::Impl {
   std::vector<Picture> pictures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
-  // Software drawing: the layer's pictures stretched once to the whole pixels they are
-  // drawn at, by picture and size, so redrawing a box of the layer copies them plainly
-  // and gives the same pixels as drawing it whole. What moves is drawn stretching: its
-  // size may change every frame.
+  // Software drawing: settled pictures (the layer's, and those drawn over it because
+  // something moves under them) stretched once to the whole pixels they are drawn at, by
+  // picture and size, so redrawing a box copies them plainly and gives the same pixels as
+  // drawing them whole. What moves is drawn stretching: its size may change every frame.
   struct Stretched {
     SDL_Texture* texture;
     uint64_t lastFrame;
@@ -190,8 +191,8 @@ struct SdlRenderBackend::Impl {
   void drawLayer(const DrawList& list, const Frame& f);
   void drawOver(const DrawList& list, const Frame& f);
   void drawDamage(const DrawList& list, const Frame& f);
-  void drawItem(const DrawList& list, const DrawItem& item, const Frame& f);
-  void drawSprite(const DrawItem& item, const Frame& f);
+  void drawItem(const DrawList& list, const DrawItem& item, const Frame& f, bool settled = false);
+  void drawSprite(const DrawItem& item, const Frame& f, bool settled);
   void fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst, const SDL_FPoint& centre);
   void copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip, Color c);
   void quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c);
@@ -437,7 +438,7 @@ void SdlRenderBackend::Impl::drawLayer(const DrawList& list, const Frame& f) {
     SDL_Rect r = pixelBox(box);
     if (!drawBase(list, f, r)) continue;
     for (size_t i = 0; i < list.items.size(); ++i)
-      if (layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f);
+      if (layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f, true);
   }
   SDL_SetRenderTarget(renderer, nullptr);
 }
@@ -449,7 +450,7 @@ void SdlRenderBackend::Impl::drawOver(const DrawList& list, const Frame& f) {
   SDL_Rect viewport = viewportOf(list, f);
   SDL_RenderSetClipRect(renderer, &viewport);
   for (size_t i = 0; i < list.items.size(); ++i)
-    if (!layers->inLayer(i)) drawItem(list, list.items[i], f);
+    if (!layers->inLayer(i)) drawItem(list, list.items[i], f, layers->settled(i));
 }
 
 // Only the boxes that changed: recomposed from the layer and what moves there, then
@@ -469,7 +470,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
     if (!SDL_IntersectRect(&r, &viewport, &clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
     for (size_t i = 0; i < list.items.size(); ++i)
-      if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f);
+      if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f, layers->settled(i));
   }
   for (const SDL_Rect& r : damage) {
     auto* at = static_cast<uint8_t*>(out->pixels) + r.y * out->pitch + r.x * out->format->BytesPerPixel;
@@ -501,15 +502,15 @@ bool SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f, cons
   return true;
 }
 
-void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f) {
+void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f, bool settled) {
   switch (item.kind) {
-    case DrawItem::Kind::Sprite: drawSprite(item, f); break;
+    case DrawItem::Kind::Sprite: drawSprite(item, f, settled); break;
     case DrawItem::Kind::Text: drawText(list, item, f); break;
     case DrawItem::Kind::Line: drawLine(list, item, f); break;
   }
 }
 
-void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
+void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bool settled) {
   if (item.texture < 0 || item.texture >= static_cast<int>(pictures.size())) return;
   SDL_Texture* t = pictures[item.texture].texture;
   float unit = f.unit(item);
@@ -519,7 +520,7 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE && SDL_GetRenderTarget(renderer) == layer;
+  bool plain = canvas && settled && item.rotation == 0 && flip == SDL_FLIP_NONE;
   if (!plain || !drawStretched(item.texture, dst, item.color)) copy(t, dst, item.rotation, centre, flip, item.color);
 }
 
@@ -703,9 +704,9 @@ const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::fittedText(std::stri
 
 void SdlRenderBackend::Impl::evictUnused() {
   if (frame % 60 != 0) return;
-  auto evict = [&](auto& cache, auto release) {
+  auto evict = [&](auto& cache, uint64_t keep, auto release) {
     for (auto it = cache.begin(); it != cache.end();) {
-      if (frame - it->second.lastFrame > kKeepFrames) {
+      if (frame - it->second.lastFrame > keep) {
         release(it->second);
         it = cache.erase(it);
       } else {
@@ -713,8 +714,8 @@ void SdlRenderBackend::Impl::evictUnused() {
       }
     }
   };
-  evict(texts, [](const Text& t) { t.release(); });
-  evict(stretched, [](const Stretched& s) { SDL_DestroyTexture(s.texture); });
+  evict(texts, kKeepFrames, [](const Text& t) { t.release(); });
+  evict(stretched, kStretchedKeepFrames, [](const Stretched& s) { SDL_DestroyTexture(s.texture); });
 }
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {

@@ -1,10 +1,14 @@
 // A level at rest drawn offscreen in software: a frame composed from the cached layer and
-// what idles over it, against the same frame drawn in full; and planning a frame's layers.
+// what idles over it, against the same frame drawn in full; a level in play, a shot every
+// 2 s, composed the same way; and planning a frame's layers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LayerCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderer.h"
@@ -39,6 +43,29 @@ void BM_FullFrameAtRest(benchmark::State& state) {
   }
 }
 
+// Two seconds of play an iteration: a shot, its flight, landing and clears, then rest.
+// frame_us is the mean cost of one of those frames, rebuilds the layer's redraws a shot.
+void BM_ComposedFramesInPlay(benchmark::State& state) {
+  constexpr int kFramesAShot = 120;
+  bh::sim::Simulator sim(options(true));
+  rest(sim);
+  const bh::LayerCache& layers = sim.engine().renderer().backend().layers();
+  uint64_t rebuilds = layers.rebuilds();
+  std::string error;
+  int shots = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    // Where the CPU script clicks: a little to each side in turn, up the board.
+    bh::Vec2 at = bh::Camera::main()->screenToWorld({200.0f + 70.0f * static_cast<float>(shots++ % 3), 560});
+    auto start = std::chrono::steady_clock::now();
+    sim.command("shoot " + std::to_string(at.x) + " " + std::to_string(at.y), &error);
+    for (int i = 2; i < kFramesAShot; ++i) sim.engine().frame(bh::sim::Simulator::kFrame);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frame_us"] = seconds * 1e6 / (static_cast<double>(shots) * kFramesAShot);
+  state.counters["rebuilds"] = static_cast<double>(layers.rebuilds() - rebuilds) / std::max(shots, 1);
+}
+
 void BM_PlanLayersAtRest(benchmark::State& state) {
   bh::sim::Simulator sim(options(false));
   rest(sim);
@@ -54,4 +81,5 @@ void BM_PlanLayersAtRest(benchmark::State& state) {
 
 BENCHMARK(BM_ComposedFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposedFramesInPlay)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanLayersAtRest)->Unit(benchmark::kMicrosecond);

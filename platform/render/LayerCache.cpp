@@ -7,12 +7,39 @@
 namespace bh {
 
 namespace {
-// Boxes of damage beyond which one box holding them all costs less to send.
-constexpr size_t kMaxDamageBoxes = 8;
+// Boxes beyond which one box holding them all costs less to draw and send.
+constexpr size_t kMaxBoxes = 8;
+// Share of the output past which the layer is redrawn whole.
+constexpr float kWholeShare = 0.6f;
 
 Rect unite(const Rect& a, const Rect& b) {
   return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+float area(const Rect& r) { return r.size().x * r.size().y; }
+
+void addClipped(std::vector<Rect>& boxes, const Rect& box, Vec2 outputSize) {
+  Rect clipped{{std::max(box.min.x, 0.0f), std::max(box.min.y, 0.0f)},
+               {std::min(box.max.x, outputSize.x), std::min(box.max.y, outputSize.y)}};
+  if (clipped.min.x < clipped.max.x && clipped.min.y < clipped.max.y) boxes.push_back(clipped);
+}
+
+// Overlapping boxes merge; past a handful, one box holds them all.
+void merge(std::vector<Rect>& boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = boxes.size() - 1; j > i; --j)
+        if (boxes[i].overlaps(boxes[j])) {
+          boxes[i] = unite(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+  if (boxes.size() <= kMaxBoxes) return;
+  for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = unite(boxes[0], boxes[i]);
+  boxes.resize(1);
 }
 
 bool sameDrawing(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
@@ -84,52 +111,69 @@ void LayerCache::split(const DrawList& list, Vec2 outputSize) {
   bounds_.clear();
   moving_.clear();
   layerKeys_.clear();
+  layerBounds_.clear();
   for (size_t i = 0; i < list.items.size(); ++i) {
     const Rect& box = bounds_.emplace_back(space.bounds(list, list.items[i]));
     bool covers = std::any_of(moving_.begin(), moving_.end(), [&](const Rect& m) { return m.overlaps(box); });
     if (steady_[i] >= kSettleFrames && !covers) {
       inLayer_[i] = 1;
       layerKeys_.push_back(keys_[i]);
+      layerBounds_.push_back(box);
     } else {
       moving_.push_back(box);
     }
   }
 }
 
-void LayerCache::addDamage(const Rect& box, Vec2 outputSize) {
-  Rect clipped{{std::max(box.min.x, 0.0f), std::max(box.min.y, 0.0f)},
-               {std::min(box.max.x, outputSize.x), std::min(box.max.y, outputSize.y)}};
-  if (clipped.min.x < clipped.max.x && clipped.min.y < clipped.max.y) damage_.push_back(clipped);
+// Where the layer differs from what was last drawn into it: where items joined it and
+// where items left it. Items it kept are the same drawings as then (one that changed left
+// it), unless they now come in another order. False when the layer is redrawn whole.
+bool LayerCache::collectRebuilt(bool whole, Vec2 outputSize) {
+  if (!whole) {
+    builtByKey_.clear();
+    for (uint32_t j = 0; j < builtKeys_.size(); ++j) builtByKey_.push_back({builtKeys_[j], j});
+    std::sort(builtByKey_.begin(), builtByKey_.end());
+    builtKept_.assign(builtKeys_.size(), 0);
+    uint32_t previous = kNone;
+    for (size_t i = 0; i < layerKeys_.size() && !whole; ++i) {
+      auto it = std::lower_bound(builtByKey_.begin(), builtByKey_.end(), std::make_pair(layerKeys_[i], uint32_t{0}));
+      if (it == builtByKey_.end() || it->first != layerKeys_[i]) {
+        addClipped(rebuilt_, layerBounds_[i], outputSize);
+        continue;
+      }
+      whole = previous != kNone && it->second < previous;
+      builtKept_[it->second] = 1;
+      previous = it->second;
+    }
+    for (size_t j = 0; j < builtKeys_.size(); ++j)
+      if (!builtKept_[j]) addClipped(rebuilt_, builtBounds_[j], outputSize);
+    merge(rebuilt_);
+    float covered = 0;
+    for (const Rect& r : rebuilt_) covered += area(r);
+    whole = whole || covered > kWholeShare * outputSize.x * outputSize.y;
+  }
+  if (whole) rebuilt_.assign(1, {{0, 0}, outputSize});
+  return !whole;
 }
 
-// Where items changed, now and a frame ago, and where items left. Overlapping boxes
-// merge; past a handful, one box holds them all.
-void LayerCache::collectDamage(Vec2 outputSize) {
+// Where items changed, now and a frame ago, where items left, and where the layer was
+// redrawn (an item drawn into it may differ by a shade from the same drawn moving); the
+// whole output after the layer was redrawn whole or items were drawn in a new order.
+void LayerCache::collectDamage(bool whole, Vec2 outputSize) {
   damage_.clear();
-  if (rebuild_ || reordered_) {
+  if (whole || reordered_) {
     damage_.push_back({{0, 0}, outputSize});
     return;
   }
+  damage_ = rebuilt_;
   for (size_t i = 0; i < steady_.size(); ++i) {
     if (steady_[i] != 0) continue;
-    addDamage(bounds_[i], outputSize);
-    if (from_[i] != kNone && from_[i] < lastBounds_.size()) addDamage(lastBounds_[from_[i]], outputSize);
+    addClipped(damage_, bounds_[i], outputSize);
+    if (from_[i] != kNone && from_[i] < lastBounds_.size()) addClipped(damage_, lastBounds_[from_[i]], outputSize);
   }
   for (size_t j = 0; j < kept_.size() && j < lastBounds_.size(); ++j)
-    if (!kept_[j]) addDamage(lastBounds_[j], outputSize);
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < damage_.size(); ++i)
-      for (size_t j = damage_.size() - 1; j > i; --j)
-        if (damage_[i].overlaps(damage_[j])) {
-          damage_[i] = unite(damage_[i], damage_[j]);
-          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
-  }
-  if (damage_.size() <= kMaxDamageBoxes) return;
-  for (size_t i = 1; i < damage_.size(); ++i) damage_[0] = unite(damage_[0], damage_[i]);
-  damage_.resize(1);
+    if (!kept_[j]) addClipped(damage_, lastBounds_[j], outputSize);
+  merge(damage_);
 }
 
 void LayerCache::plan(const DrawList& list, Vec2 outputSize) {
@@ -137,19 +181,23 @@ void LayerCache::plan(const DrawList& list, Vec2 outputSize) {
   lastOutput_ = outputSize;
   present_ = !same;
   rebuild_ = false;
+  rebuilt_.clear();
   if (!present_) return;
   ++presents_;
   split(list, outputSize);
-  rebuild_ = !valid_ || layerKeys_ != builtKeys_ || !sameView(list.view, builtView_) ||
-             list.screenSize != builtScreen_ || outputSize != builtOutput_;
+  bool whole = !valid_ || !sameView(list.view, builtView_) || list.screenSize != builtScreen_ ||
+               outputSize != builtOutput_;
+  rebuild_ = whole || layerKeys_ != builtKeys_;
   if (rebuild_) {
     ++rebuilds_;
+    whole = !collectRebuilt(whole, outputSize);
     builtKeys_ = layerKeys_;
+    builtBounds_ = layerBounds_;
     builtView_ = list.view;
     builtScreen_ = list.screenSize;
     builtOutput_ = outputSize;
   }
-  collectDamage(outputSize);
+  collectDamage(whole, outputSize);
   valid_ = true;
 }
 

@@ -5,7 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,8 +21,9 @@
 namespace bh {
 
 namespace {
-// Text textures unused for this many frames are freed.
-constexpr uint64_t kTextKeepFrames = 120;
+// Text textures unused for this many frames are freed; stretched pictures, wanted only
+// when the layer is redrawn, are kept longer.
+constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 1200;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
 
@@ -67,6 +71,15 @@ std::vector<uint8_t> bleedEdges(const Image& image) {
   return px;
 }
 
+// The one colour of an image whose pixels are all alike (a panel, a dimming, a band).
+std::optional<Color> solidColour(const Image& image) {
+  const uint8_t* px = image.pixels();
+  size_t n = static_cast<size_t>(image.width()) * image.height();
+  for (size_t i = 1; i < n; ++i)
+    if (std::memcmp(px, px + i * 4, 4) != 0) return std::nullopt;
+  return Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
 void setError(std::string* error, const std::string& line) {
   if (error) *error = line;
 }
@@ -81,9 +94,26 @@ SDL_Rect viewportOf(const DrawList& list, const Frame& f) {
           static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
 }
 
+// The whole pixels a box touches.
+SDL_Rect pixelBox(const Rect& box) {
+  int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
+  return {x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+}
+
 void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+// The corners of a box turned about a point of it (window pixels, y down) by degrees
+// counter-clockwise on screen, clockwise from its top-left.
+std::array<Vec2, 4> turnedCorners(const SDL_FRect& box, SDL_FPoint centre, float degrees) {
+  Vec2 pivot{box.x + centre.x, box.y + centre.y};
+  std::array<Vec2, 4> corners{Vec2{box.x, box.y}, Vec2{box.x + box.w, box.y}, Vec2{box.x + box.w, box.y + box.h},
+                              Vec2{box.x, box.y + box.h}};
+  // Window y runs down, so a turn counter-clockwise on screen is a negative angle here.
+  for (Vec2& p : corners) p = pivot + rotate(p - pivot, -degrees);
+  return corners;
 }
 
 // An outline or shadow fades with its text.
@@ -122,9 +152,24 @@ struct SdlRenderBackend::Impl {
   bool video = false, ttf = false, vsync = false;
   FontFiles files;
   bool fontsMissing = false, displayMissing = false;
-  std::vector<SDL_Texture*> textures;
+  // An uploaded image; one of a single colour is drawn as a filled box, which SDL's
+  // software renderer fills far faster than it stretches a texture.
+  struct Picture {
+    SDL_Texture* texture;
+    std::optional<Color> solid;
+  };
+  std::vector<Picture> pictures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
+  // Software drawing: settled pictures (the layer's, and those drawn over it because
+  // something moves under them) stretched once to the whole pixels they are drawn at, by
+  // picture and size, so redrawing a box copies them plainly and gives the same pixels as
+  // drawing them whole. What moves is drawn stretching: its size may change every frame.
+  struct Stretched {
+    SDL_Texture* texture;
+    uint64_t lastFrame;
+  };
+  std::unordered_map<uint64_t, Stretched> stretched;
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
@@ -142,11 +187,15 @@ struct SdlRenderBackend::Impl {
   SDL_Texture* target(SDL_Texture* old, int width, int height);
   bool readyLayer(int width, int height);
   void drawBase(const DrawList& list, const Frame& f);
+  bool drawBase(const DrawList& list, const Frame& f, const SDL_Rect& box);
   void drawLayer(const DrawList& list, const Frame& f);
   void drawOver(const DrawList& list, const Frame& f);
   void drawDamage(const DrawList& list, const Frame& f);
-  void drawItem(const DrawList& list, const DrawItem& item, const Frame& f);
-  void drawSprite(const DrawItem& item, const Frame& f);
+  void drawItem(const DrawList& list, const DrawItem& item, const Frame& f, bool settled = false);
+  void drawSprite(const DrawItem& item, const Frame& f, bool settled);
+  void fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst, const SDL_FPoint& centre);
+  void copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip, Color c);
+  void quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
   TTF_Font* font(const FontFace& face);
@@ -154,7 +203,9 @@ struct SdlRenderBackend::Impl {
   const Text* text(std::string_view s, const FontFace& face);
   Text render(std::string s, const FontFace& face);
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
-  void evictText();
+  bool drawStretched(int picture, const SDL_FRect& dst, Color c);
+  SDL_Texture* stretchedTo(int picture, int width, int height);
+  void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
 
   ~Impl() {
@@ -162,7 +213,8 @@ struct SdlRenderBackend::Impl {
     if (layer) SDL_DestroyTexture(layer);
     if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    for (auto& [key, s] : stretched) SDL_DestroyTexture(s.texture);
+    for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -315,8 +367,8 @@ int SdlRenderBackend::createTexture(const Image& image) {
   SDL_UpdateTexture(t, nullptr, px.data(), image.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  impl_->textures.push_back(t);
-  return static_cast<int>(impl_->textures.size()) - 1;
+  impl_->pictures.push_back({t, solidColour(image)});
+  return static_cast<int>(impl_->pictures.size()) - 1;
 }
 
 
@@ -337,7 +389,7 @@ void SdlRenderBackend::draw(const DrawList& list) {
     else im.drawOver(list, f);
   }
   if (im.window && !im.canvas) SDL_RenderPresent(im.renderer);
-  im.evictText();
+  im.evictUnused();
 }
 
 SDL_Surface* SdlRenderBackend::Impl::shown() const { return window ? SDL_GetWindowSurface(window) : surface; }
@@ -379,11 +431,15 @@ bool SdlRenderBackend::Impl::readyLayer(int width, int height) {
   return false;
 }
 
+// Only where items joined or left the layer: its base and the layer's items there.
 void SdlRenderBackend::Impl::drawLayer(const DrawList& list, const Frame& f) {
   SDL_SetRenderTarget(renderer, layer);
-  drawBase(list, f);
-  for (size_t i = 0; i < list.items.size(); ++i)
-    if (layers->inLayer(i)) drawItem(list, list.items[i], f);
+  for (const Rect& box : layers->rebuilt()) {
+    SDL_Rect r = pixelBox(box);
+    if (!drawBase(list, f, r)) continue;
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f, true);
+  }
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
@@ -394,7 +450,7 @@ void SdlRenderBackend::Impl::drawOver(const DrawList& list, const Frame& f) {
   SDL_Rect viewport = viewportOf(list, f);
   SDL_RenderSetClipRect(renderer, &viewport);
   for (size_t i = 0; i < list.items.size(); ++i)
-    if (!layers->inLayer(i)) drawItem(list, list.items[i], f);
+    if (!layers->inLayer(i)) drawItem(list, list.items[i], f, layers->settled(i));
 }
 
 // Only the boxes that changed: recomposed from the layer and what moves there, then
@@ -406,8 +462,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
   SDL_Rect viewport = viewportOf(list, f);
   damage.clear();
   for (const Rect& box : layers->damage()) {
-    int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
-    SDL_Rect r{x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+    SDL_Rect r = pixelBox(box);
     damage.push_back(r);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, layer, &r, &r);
@@ -415,7 +470,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
     if (!SDL_IntersectRect(&r, &viewport, &clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
     for (size_t i = 0; i < list.items.size(); ++i)
-      if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f);
+      if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f, layers->settled(i));
   }
   for (const SDL_Rect& r : damage) {
     auto* at = static_cast<uint8_t*>(out->pixels) + r.y * out->pitch + r.x * out->format->BytesPerPixel;
@@ -426,37 +481,132 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
 }
 
 void SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f) {
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_Rect viewport = viewportOf(list, f);
-  Color bg = list.view.background;
-  SDL_SetRenderDrawColor(renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderFillRect(renderer, &viewport);
-  SDL_RenderSetClipRect(renderer, &viewport);
+  SDL_Rect all{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &all.w, &all.h);
+  drawBase(list, f, all);
 }
 
-void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f) {
+// Black bars and the camera's background within the box; the drawing that follows is
+// clipped to where the box meets the view. False where they do not meet.
+bool SdlRenderBackend::Impl::drawBase(const DrawList& list, const Frame& f, const SDL_Rect& box) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &box);
+  SDL_Rect viewport = viewportOf(list, f), clip;
+  if (!SDL_IntersectRect(&box, &viewport, &clip)) return false;
+  Color bg = list.view.background;
+  SDL_SetRenderDrawColor(renderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderFillRect(renderer, &clip);
+  SDL_RenderSetClipRect(renderer, &clip);
+  return true;
+}
+
+void SdlRenderBackend::Impl::drawItem(const DrawList& list, const DrawItem& item, const Frame& f, bool settled) {
   switch (item.kind) {
-    case DrawItem::Kind::Sprite: drawSprite(item, f); break;
+    case DrawItem::Kind::Sprite: drawSprite(item, f, settled); break;
     case DrawItem::Kind::Text: drawText(list, item, f); break;
     case DrawItem::Kind::Line: drawLine(list, item, f); break;
   }
 }
 
-void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f) {
-  if (item.texture < 0 || item.texture >= static_cast<int>(textures.size())) return;
-  SDL_Texture* t = textures[item.texture];
+void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bool settled) {
+  if (item.texture < 0 || item.texture >= static_cast<int>(pictures.size())) return;
+  SDL_Texture* t = pictures[item.texture].texture;
   float unit = f.unit(item);
   float w = item.size.x * unit, h = item.size.y * unit;
   Vec2 at = f.toWindow(item, item.position);
   SDL_FPoint centre{item.pivot.x * w, (1 - item.pivot.y) * h};
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
+  if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  tint(t, item.color);
-  // SDL's software renderer turns every rotated or flipped copy through scratch images.
-  if (item.rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, t, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer, t, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  bool plain = canvas && settled && item.rotation == 0 && flip == SDL_FLIP_NONE;
+  if (!plain || !drawStretched(item.texture, dst, item.color)) copy(t, dst, item.rotation, centre, flip, item.color);
+}
+
+// Between whole pixels, so the size drawn is the size stretched to. False where the
+// picture cannot be stretched.
+bool SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c) {
+  SDL_Rect r{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+  r.w = static_cast<int>(std::lround(dst.x + dst.w)) - r.x;
+  r.h = static_cast<int>(std::lround(dst.y + dst.h)) - r.y;
+  if (r.w <= 0 || r.h <= 0) return true;
+  SDL_Texture* t = stretchedTo(picture, r.w, r.h);
+  if (!t) return false;
+  tint(t, c);
+  SDL_RenderCopy(renderer, t, nullptr, &r);
+  return true;
+}
+
+// The picture at width × height pixels, filtered as the picture is: itself at its own
+// size, else stretched once into a texture of its own.
+SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int height) {
+  SDL_Texture* source = pictures[picture].texture;
+  int w = 0, h = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+  if (w == width && h == height) return source;
+  uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
+  if (auto it = stretched.find(key); it != stretched.end()) {
+    it->second.lastFrame = frame;
+    return it->second.texture;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_SetRenderTarget(renderer, t);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  tint(source, {1, 1, 1, 1});
+  SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, drawingInto);
+  SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  stretched.emplace(key, Stretched{t, frame});
+  return t;
+}
+
+void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip,
+                                  Color c) {
+  if (degrees == 0 && flip == SDL_FLIP_NONE) {
+    tint(t, c);
+    SDL_RenderCopyF(renderer, t, nullptr, &dst);
+  } else if (canvas) {
+    // SDL's software renderer turns a rotated or flipped copy through scratch images the
+    // size of the whole picture, clipped or not; two textured triangles cost only the
+    // pixels they cover.
+    quad(t, turnedCorners(dst, centre, degrees), flip, c);
+  } else {
+    tint(t, c);
+    SDL_RenderCopyExF(renderer, t, nullptr, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+// The whole texture (or, with none, the colour alone) over the four corners, clockwise
+// from the top-left, tinted.
+void SdlRenderBackend::Impl::quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c) {
+  float u0 = flip & SDL_FLIP_HORIZONTAL ? 1 : 0, v0 = flip & SDL_FLIP_VERTICAL ? 1 : 0;
+  const SDL_FPoint uv[4] = {{u0, v0}, {1 - u0, v0}, {1 - u0, 1 - v0}, {u0, 1 - v0}};
+  if (t) tint(t, {1, 1, 1, 1});
+  else SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  vertices.clear();
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({{corners[i].x, corners[i].y}, colour, uv[i]});
+  SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// A box of one colour, turned about the pivot as the sprite would be.
+void SdlRenderBackend::Impl::fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst,
+                                        const SDL_FPoint& centre) {
+  Color c{solid.r * item.color.r, solid.g * item.color.g, solid.b * item.color.b, solid.a * item.color.a};
+  if (item.rotation != 0) return quad(nullptr, turnedCorners(dst, centre, item.rotation), SDL_FLIP_NONE, c);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_RenderFillRectF(renderer, &dst);
 }
 
 TTF_Font* SdlRenderBackend::Impl::font(const FontFace& face) {
@@ -552,16 +702,20 @@ const SdlRenderBackend::Impl::Text* SdlRenderBackend::Impl::fittedText(std::stri
   return t;
 }
 
-void SdlRenderBackend::Impl::evictText() {
+void SdlRenderBackend::Impl::evictUnused() {
   if (frame % 60 != 0) return;
-  for (auto it = texts.begin(); it != texts.end();) {
-    if (frame - it->second.lastFrame > kTextKeepFrames) {
-      it->second.release();
-      it = texts.erase(it);
-    } else {
-      ++it;
+  auto evict = [&](auto& cache, uint64_t keep, auto release) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame - it->second.lastFrame > keep) {
+        release(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  evict(texts, kKeepFrames, [](const Text& t) { t.release(); });
+  evict(stretched, kStretchedKeepFrames, [](const Stretched& s) { SDL_DestroyTexture(s.texture); });
 }
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {
@@ -578,8 +732,7 @@ void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item
   auto layer = [&](SDL_Texture* tex, float grow, Vec2 shift, Color c) {
     SDL_FPoint centre{left + grow, top + grow};
     SDL_FRect dst{at.x - centre.x + shift.x, at.y - centre.y + shift.y, w + 2 * grow, h + 2 * grow};
-    tint(tex, c);
-    SDL_RenderCopyExF(renderer, tex, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+    copy(tex, dst, item.rotation, centre, SDL_FLIP_NONE, c);
   };
   const TextLook& look = item.look;
   float outline = static_cast<float>(t->face.outline);
@@ -604,6 +757,7 @@ void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item
     Vec2 quad[6] = {a + n, b + n, b - n, a + n, b - n, a - n};
     for (Vec2 q : quad) vertices.push_back({{q.x, q.y}, c, {0, 0}});
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (!vertices.empty())
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

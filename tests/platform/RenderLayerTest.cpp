@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -120,6 +122,37 @@ TEST_F(LayerFixture, aTextThatChangesOnlyItsLookIsShownAgain) {
   EXPECT_EQ(layers.presents(), presents + 2) << "its widest width changed";
 }
 
+TEST_F(LayerFixture, aDrawingThatJoinsOrLeavesTheLayerRedrawsItOnlyWhereItLies) {
+  // Something idles all along, as the mascot does, so every frame is shown.
+  SpriteRenderer* idler = ballAt("idler", {-5, 5});
+  SpriteRenderer* a = ballAt("a", {-5, -5});
+  SpriteRenderer* b = ballAt("b", {5, 5});
+  nudge({idler}, static_cast<int>(LayerCache::kSettleFrames) + 1);
+  ASSERT_TRUE(inLayer(a));
+  Rect aBox = layers.bounds(indexOf(a)), bBox = layers.bounds(indexOf(b));
+  auto redrawn = [&](const Rect& box) {
+    return std::any_of(layers.rebuilt().begin(), layers.rebuilt().end(), [&](const Rect& r) { return r.overlaps(box); });
+  };
+  uint64_t rebuilds = layers.rebuilds();
+  SpriteRenderer* placed = ballAt("placed", {5, -5});
+  for (int i = 0; i < static_cast<int>(LayerCache::kSettleFrames) + 1 && layers.rebuilds() == rebuilds; ++i)
+    nudge({idler}, 1);
+  ASSERT_EQ(layers.rebuilds(), rebuilds + 1) << "the new drawing settled into the layer";
+  Rect placedBox = layers.bounds(indexOf(placed));
+  EXPECT_TRUE(redrawn(placedBox));
+  EXPECT_FALSE(redrawn(aBox)) << "the rest of the layer stays as it was drawn";
+  EXPECT_FALSE(redrawn(bBox));
+  EXPECT_TRUE(damaged(placed)) << "shown again as the layer holds it";
+  EXPECT_FALSE(damaged(a));
+
+  engine.destroy(placed->gameObject());
+  for (int i = 0; i < 3 && layers.rebuilds() == rebuilds + 1; ++i) nudge({idler}, 1);
+  ASSERT_EQ(layers.rebuilds(), rebuilds + 2) << "it left the layer";
+  EXPECT_TRUE(redrawn(placedBox)) << "where it was, the layer is drawn without it";
+  EXPECT_FALSE(redrawn(aBox));
+  EXPECT_FALSE(redrawn(bBox));
+}
+
 TEST_F(LayerFixture, aStillDrawingOnTopOfAMovingOneIsDrawnOverTheLayerToo) {
   SpriteRenderer* under = ballAt("under", {0, 0});
   SpriteRenderer* cover = ballAt("cover", {1, 0});
@@ -143,6 +176,8 @@ TEST_F(LayerFixture, anOutputThatLostItsPixelsIsDrawnInFullEvenIfNothingMoved) {
   EXPECT_EQ(layers.rebuilds(), rebuilds + 1);
   ASSERT_EQ(layers.damage().size(), 1u);
   EXPECT_EQ(layers.damage()[0].size(), engine.screenSize());
+  ASSERT_EQ(layers.rebuilt().size(), 1u);
+  EXPECT_EQ(layers.rebuilt()[0].size(), engine.screenSize()) << "the layer is drawn whole";
   step();
   EXPECT_EQ(layers.presents(), presents + 1);
 }
@@ -176,8 +211,27 @@ TEST(LevelLayers, aLevelAtRestRedrawsOnlyWhatIdlesAndALandedShotRebuildsTheBoard
   for (const Rect& d : layers.damage()) damaged += d.size().x * d.size().y;
   EXPECT_LT(damaged, 0.15f * screen.x * screen.y) << "only the idling pieces are drawn again";
 
-  ASSERT_TRUE(testsim::run(sim, "shoot 0 5\nuntil idle\nwait 1\n").ok);
+  // Frame by frame through a shot: the layer is redrawn where the board changed, never
+  // whole and never under the buttons at the bottom.
+  const DrawList& list = sim.engine().renderer().lastDrawList();
+  Rect button;
+  for (size_t i = 0; i < list.items.size(); ++i)
+    if (Drawable* d = sim.engine().renderer().drawableOf(list.items[i].source); d && d->gameObject()->name == "tapSettingBt")
+      button = layers.bounds(i);
+  ASSERT_GT(button.size().x, 0) << "the settings button is drawn";
+  ASSERT_TRUE(testsim::run(sim, "shoot 0 5\n").ok);
+  float mostRedrawn = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    ASSERT_TRUE(testsim::run(sim, "frames 1\n").ok);
+    float redrawn = 0;
+    for (const Rect& r : layers.rebuilt()) {
+      redrawn += r.size().x * r.size().y;
+      EXPECT_FALSE(r.overlaps(button)) << "frame " << frame;
+    }
+    mostRedrawn = std::max(mostRedrawn, redrawn);
+  }
   EXPECT_GT(layers.rebuilds(), rebuilds);
+  EXPECT_LT(mostRedrawn, 0.5f * screen.x * screen.y) << "only the board's changes are drawn into the layer again";
   EXPECT_NE(ballsInLayer(sim), balls) << "the board in the layer is the board after the shot";
 }
 
@@ -194,24 +248,44 @@ std::vector<uint8_t> pixelsOf(const std::string& png) {
 }
 }  // namespace
 
+// The last frame of each script, composed from the layer and what changed, against the
+// same frame drawn in full.
 TEST(OffscreenLayers, aFrameComposedFromWhatChangedMatchesTheSameFrameDrawnInFull) {
-  bh::sim::Simulator sim({.assets = testsim::gameAssets(), .offscreen = true});
-  RenderBackend& backend = sim.engine().renderer().backend();
-  if (dynamic_cast<NullRenderBackend*>(&backend)) GTEST_SKIP() << "no offscreen surface here";
-  // A shot in flight over a board at rest, with the mascot idling under the banner.
-  ASSERT_TRUE(testsim::run(sim, "level 7\nuntil ready\nwait 1\npress 0 5\nrelease\nwait 0.1\n").ok);
-  ASSERT_GT(backend.layers().presents(), backend.layers().rebuilds() + 10) << "most frames were composed";
-  std::filesystem::path dir = ::testing::TempDir();
-  std::string composed = (dir / "layers-composed.png").string(), full = (dir / "layers-full.png").string();
-  std::string error;
-  ASSERT_TRUE(backend.saveScreenshot(composed, &error)) << error;
-  backend.invalidate();
-  backend.draw(sim.engine().renderer().lastDrawList());
-  ASSERT_TRUE(backend.saveScreenshot(full, &error)) << error;
-  std::vector<uint8_t> a = pixelsOf(composed), b = pixelsOf(full);
-  ASSERT_FALSE(a.empty());
-  ASSERT_EQ(a.size(), b.size());
-  size_t differ = 0;
-  for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
-  EXPECT_EQ(differ, 0u);
+  struct Case {
+    const char* what;
+    const char* script;
+  } cases[] = {
+      // The mascot idles under the banner all along.
+      {"a shot in flight over a board at rest", "level 7\nuntil ready\nwait 1\npress 0 5\nrelease\nwait 0.1\n"},
+      {"shots landed and the board redrawn where they did",
+       "level 7\nuntil ready\nwait 1\nshoot 0 5\nuntil idle\nwait 1\nshoot -3 4\nuntil idle\nwait 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bh::sim::Simulator sim({.assets = testsim::gameAssets(), .offscreen = true});
+    RenderBackend& backend = sim.engine().renderer().backend();
+    if (dynamic_cast<NullRenderBackend*>(&backend)) GTEST_SKIP() << "no offscreen surface here";
+    ASSERT_TRUE(testsim::run(sim, c.script).ok);
+    ASSERT_GT(backend.layers().presents(), backend.layers().rebuilds() + 10) << "most frames were composed";
+    std::filesystem::path dir = ::testing::TempDir();
+    std::string composed = (dir / "layers-composed.png").string(), full = (dir / "layers-full.png").string();
+    std::string error;
+    ASSERT_TRUE(backend.saveScreenshot(composed, &error)) << error;
+    backend.invalidate();
+    backend.draw(sim.engine().renderer().lastDrawList());
+    ASSERT_TRUE(backend.saveScreenshot(full, &error)) << error;
+    std::vector<uint8_t> a = pixelsOf(composed), b = pixelsOf(full);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.size(), b.size());
+    // A picture drawn into the layer is stretched once and smoothly, a moving one each
+    // frame: where one became the other, an edge may differ by a shade, nowhere more.
+    size_t differ = 0;
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      differ += a[i] != b[i];
+      most = std::max(most, std::abs(a[i] - b[i]));
+    }
+    EXPECT_LT(differ, a.size() / 1000);
+    EXPECT_LE(most, 32);
+  }
 }

@@ -255,6 +255,65 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
   SDL_FreeSurface(rgba);
 }
 
+// A picture of one colour is drawn as a filled box, and a turned picture as two textured
+// triangles: each tinted, see-through and turned as the sprite says.
+TEST(OffscreenRender, picturesAreTintedAndTurnedWhateverWayTheyAreDrawn) {
+  std::string error;
+  std::unique_ptr<RenderBackend> backend = makeOffscreenBackend(540, 960, &error);
+  if (!backend) GTEST_SKIP() << error;
+  EngineConfig config;
+  config.renderBackend = std::move(backend);
+  Engine engine = makeEngine(std::move(config));
+  auto* cam = engine.createObject("camera")->addComponent<Camera>();
+  cam->orthographicSize = 10;
+  cam->background = {0, 0, 1, 1};
+  Image white(8, 8), picture(8, 8);
+  white.clear({1, 1, 1, 1});
+  picture.clear({1, 1, 1, 1});
+  picture.fillCircle({0, 0}, 1, Fill(Color{0, 0, 0, 1}));
+  auto box = [&](const Image& image, Vec2 at, Vec2 size, float degrees, Color color) {
+    GameObject* o = engine.createObject("box");
+    o->transform.localPosition = {at.x, at.y, 0};
+    o->transform.localRotation = degrees;
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = engine.renderer().makeSprite(image, size);
+    r->color = color;
+  };
+  box(white, {0, 4}, {4, 4}, 0, {1, 0, 0, 0.5f});
+  box(white, {-2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
+  box(picture, {2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
+
+  std::string path = (std::filesystem::path(::testing::TempDir()) / "one-colour.png").string();
+  ASSERT_TRUE(renderOffscreenFrames(engine, 1, path, &error)) << error;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  // 48 pixels a world unit, the view's centre at (270, 480).
+  auto at = [&](float x, float y) {
+    int px = 270 + static_cast<int>(x * 48), py = 480 - static_cast<int>(y * 48);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + py * rgba->pitch + px * 4;
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  struct Case {
+    Vec2 world;
+    std::vector<int> rgb;
+    const char* what;
+  } cases[] = {
+      {{0, 4}, {128, 0, 127}, "half see-through red over the blue"},
+      {{-1.5f, -4}, {0, 255, 0}, "the bar turned 45 degrees rises to the right"},
+      {{-1.5f, -6}, {0, 0, 255}, "and does not fall to it"},
+      {{3.5f, -4}, {0, 255, 0}, "the turned picture rises the same way, tinted"},
+      {{3.5f, -6}, {0, 0, 255}, "and does not fall"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> got = at(c.world.x, c.world.y);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.rgb[i], 2) << c.what;
+  }
+  SDL_FreeSurface(rgba);
+}
+
 TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   std::string error;
   auto backend = SdlRenderBackend::openSurface(64, 64, {"/nonexistent/Sans.ttf", "/nonexistent/Bold.ttf"}, &error);

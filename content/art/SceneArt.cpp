@@ -243,7 +243,12 @@ Image targetIcon() {
 Image drawBackground(int index, SceneReach reach) {
   index = ((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount;
   std::string key = "bg" + std::to_string(index);
-  if (reach != SceneReach{}) key += "w" + std::to_string(reach.sides) + "t" + std::to_string(reach.top);
+  if (reach != SceneReach{}) {
+    key += 'w';
+    key += std::to_string(reach.sides);
+    key += 't';
+    key += std::to_string(reach.top);
+  }
   return cachedArt(key, [&] { return background(index, reach); });
 }
 

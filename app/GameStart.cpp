@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include <random>
 #include <utility>
 
 #include "content/GameContent.h"
@@ -14,6 +15,15 @@ void installGame(Engine& engine, std::optional<content::StoreLinkSettings> links
   content::keepStoreLinks(engine, std::move(links));
 }
 }  // namespace
+
+EngineConfig gameEngineConfig(const GameOptions& options, std::string* error) {
+  EngineConfig config;
+  config.assetRoot = options.assets;
+  config.seed = options.seed ? options.seed : static_cast<uint32_t>(std::random_device{}());
+  config.screenSize = gameScreenSize(options);
+  config.renderBackend = makeGameBackend(options, error);
+  return config;
+}
 
 void startGame(Engine& engine, std::optional<content::StoreLinkSettings> links, const GameOptions& options) {
   installGame(engine, std::move(links));

@@ -1,13 +1,20 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "app/GameOptions.h"
 #include "content/EditorScene.h"
 #include "content/StoreLinks.h"
+#include "platform/app/EngineFactory.h"
 
 namespace bh {
 
 class Engine;
+
+/// What both mains start an engine with: the assets, the seed (a new one each run unless
+/// the options give one), the screen's shape and the render back end, which is nullptr
+/// with the reason in error.
+EngineConfig gameEngineConfig(const GameOptions& options, std::string* error);
 
 /// Installs the game's scenes and store links in engine and opens the first scene: the
 /// level the options ask for, else the title.

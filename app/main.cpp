@@ -1,7 +1,6 @@
 // Bubble Hatch on the desktop: an SDL window with the mouse as the touch.
 #include <chrono>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "app/GameOptions.h"
@@ -64,11 +63,7 @@ int main(int argc, char** argv) {
   }
 
   bool offscreen = !o.screenshot.empty();
-  bh::EngineConfig config;
-  config.assetRoot = o.assets;
-  config.seed = o.seed ? o.seed : static_cast<uint32_t>(std::random_device{}());
-  config.screenSize = bh::gameScreenSize(o);
-  config.renderBackend = bh::makeGameBackend(o, &error);
+  bh::EngineConfig config = bh::gameEngineConfig(o, &error);
   if (!config.renderBackend) {
     std::cerr << error << "\n";
     if (!offscreen) std::cerr << "bubblehatch: --screenshot FILE.png renders a frame without a display\n";

@@ -5,7 +5,6 @@
 
 #include <iostream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,11 +92,7 @@ int main() {
   bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, logLine);
   bh::GameOptions o = pageOptions();
   std::string error;
-  bh::EngineConfig config;
-  config.assetRoot = o.assets;
-  config.seed = o.seed ? o.seed : static_cast<uint32_t>(std::random_device{}());
-  config.screenSize = bh::gameScreenSize(o);
-  config.renderBackend = bh::makeGameBackend(o, &error);
+  bh::EngineConfig config = bh::gameEngineConfig(o, &error);
   if (!config.renderBackend) {
     showAndLog(error);
     return 1;

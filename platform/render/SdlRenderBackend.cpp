@@ -204,7 +204,7 @@ struct SdlRenderBackend::Impl {
   const Text* text(std::string_view s, const FontFace& face);
   Text render(std::string s, const FontFace& face);
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
-  bool drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled);
+  void drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled);
   SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
   void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
@@ -528,22 +528,21 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE;
-  if (!plain || !drawStretched(item.texture, dst, item.color, settled))
-    copy(t, dst, item.rotation, centre, flip, item.color);
+  if (plain) drawStretched(item.texture, dst, item.color, settled);
+  else copy(t, dst, item.rotation, centre, flip, item.color);
 }
 
-// Between whole pixels, so the size drawn is the size stretched to. False where the
-// picture is not stretched to that size.
-bool SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled) {
+// Between whole pixels, so the size drawn is the size stretched to, and a picture
+// stretched as it is drawn lands where its stretched copy will.
+void SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled) {
   SDL_Rect r{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
   r.w = static_cast<int>(std::lround(dst.x + dst.w)) - r.x;
   r.h = static_cast<int>(std::lround(dst.y + dst.h)) - r.y;
-  if (r.w <= 0 || r.h <= 0) return true;
+  if (r.w <= 0 || r.h <= 0) return;
   SDL_Texture* t = stretchedTo(picture, r.w, r.h, settled);
-  if (!t) return false;
+  if (!t) t = pictures[picture].texture;
   tint(t, c);
   SDL_RenderCopy(renderer, t, nullptr, &r);
-  return true;
 }
 
 // The picture at width × height pixels, filtered as the picture is: itself at its own

@@ -12,10 +12,10 @@ ArtCache& ArtCache::game() {
 std::optional<Image> ArtCache::find(const std::string& key) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (auto it = images_.find(key); it != images_.end()) return it->second;
+  // Baked art is read again when asked again, not kept: once uploaded, a second copy of
+  // its pixels here would only weigh on memory.
   if (!baked_) return std::nullopt;
-  std::optional<Image> image = baked_->art(key);
-  if (!image) return std::nullopt;
-  return images_.emplace(key, *std::move(image)).first->second;
+  return baked_->art(key);
 }
 
 Image ArtCache::keep(const std::string& key, Image image) {

@@ -11,18 +11,20 @@ namespace bh::content {
 
 class BakedPack;
 
-/// Every art image of a process under its key: read from the bake on first use when one
-/// is at hand, else drawn once (art is pure; engines come and go).
+/// Every art image of a process under its key: read from the bake each time it is asked
+/// for when one is at hand (the bake is where its pixels stay), else drawn once and kept
+/// (art is pure; engines come and go).
 class ArtCache {
  public:
   /// The game's cache, the one cachedArt uses.
   static ArtCache& game();
 
-  /// The image kept under key, else the baked one, read now; nullopt when neither has it.
+  /// The image kept under key, else the baked one, read now and not kept; nullopt when
+  /// neither has it.
   std::optional<Image> find(const std::string& key);
   /// Keeps image under key unless one is there already; the one kept.
   Image keep(const std::string& key, Image image);
-  /// Every image kept so far, by key.
+  /// Every image drawn and kept so far, by key.
   std::map<std::string, Image> kept() const;
   /// Where images not kept yet are looked for before they are drawn.
   void useBaked(std::shared_ptr<BakedPack> pack);

@@ -161,10 +161,11 @@ struct SdlRenderBackend::Impl {
   std::vector<Picture> pictures;
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, Text> texts;
-  // Software drawing: settled pictures (the layer's, and those drawn over it because
-  // something moves under them) stretched once to the whole pixels they are drawn at, by
-  // picture and size, so redrawing a box copies them plainly and gives the same pixels as
-  // drawing them whole. What moves is drawn stretching: its size may change every frame.
+  // Software drawing: pictures stretched once to the whole pixels they are drawn at, by
+  // picture and size, so drawing them again copies them plainly and gives the same pixels
+  // as stretching them. Settled pictures are stretched at once; what moves only at a size
+  // asked for in an earlier frame too (a size that changes every frame is drawn
+  // stretching), which null marks until then.
   struct Stretched {
     SDL_Texture* texture;
     uint64_t lastFrame;
@@ -203,8 +204,8 @@ struct SdlRenderBackend::Impl {
   const Text* text(std::string_view s, const FontFace& face);
   Text render(std::string s, const FontFace& face);
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
-  bool drawStretched(int picture, const SDL_FRect& dst, Color c);
-  SDL_Texture* stretchedTo(int picture, int width, int height);
+  void drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled);
+  SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
   void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
 
@@ -213,7 +214,8 @@ struct SdlRenderBackend::Impl {
     if (layer) SDL_DestroyTexture(layer);
     if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
-    for (auto& [key, s] : stretched) SDL_DestroyTexture(s.texture);
+    for (auto& [key, s] : stretched)
+      if (s.texture) SDL_DestroyTexture(s.texture);
     for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -343,6 +345,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openSurface(int width, int h
 bool SdlRenderBackend::hasWindow() const { return impl_->window != nullptr; }
 uint32_t SdlRenderBackend::windowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 bool SdlRenderBackend::vsync() const { return impl_->vsync; }
+
+size_t SdlRenderBackend::stretchedCopies() const {
+  return static_cast<size_t>(std::count_if(impl_->stretched.begin(), impl_->stretched.end(),
+                                           [](const auto& entry) { return entry.second.texture != nullptr; }));
+}
 
 Vec2 SdlRenderBackend::windowSize() const {
   if (!impl_->window) return impl_->outputSize();
@@ -520,36 +527,42 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  bool plain = canvas && settled && item.rotation == 0 && flip == SDL_FLIP_NONE;
-  if (!plain || !drawStretched(item.texture, dst, item.color)) copy(t, dst, item.rotation, centre, flip, item.color);
+  bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE;
+  if (plain) drawStretched(item.texture, dst, item.color, settled);
+  else copy(t, dst, item.rotation, centre, flip, item.color);
 }
 
-// Between whole pixels, so the size drawn is the size stretched to. False where the
-// picture cannot be stretched.
-bool SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c) {
+// Between whole pixels, so the size drawn is the size stretched to, and a picture
+// stretched as it is drawn lands where its stretched copy will.
+void SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled) {
   SDL_Rect r{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
   r.w = static_cast<int>(std::lround(dst.x + dst.w)) - r.x;
   r.h = static_cast<int>(std::lround(dst.y + dst.h)) - r.y;
-  if (r.w <= 0 || r.h <= 0) return true;
-  SDL_Texture* t = stretchedTo(picture, r.w, r.h);
-  if (!t) return false;
+  if (r.w <= 0 || r.h <= 0) return;
+  SDL_Texture* t = stretchedTo(picture, r.w, r.h, settled);
+  if (!t) t = pictures[picture].texture;
   tint(t, c);
   SDL_RenderCopy(renderer, t, nullptr, &r);
-  return true;
 }
 
 // The picture at width × height pixels, filtered as the picture is: itself at its own
-// size, else stretched once into a texture of its own.
-SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int height) {
+// size, else stretched once into a texture of its own; null where it is not (yet).
+SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int height, bool settled) {
   SDL_Texture* source = pictures[picture].texture;
   int w = 0, h = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
   if (w == width && h == height) return source;
   uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
-  if (auto it = stretched.find(key); it != stretched.end()) {
+  auto it = stretched.find(key);
+  if (it != stretched.end() && it->second.texture) {
     it->second.lastFrame = frame;
     return it->second.texture;
   }
+  if (!settled && (it == stretched.end() || it->second.lastFrame == frame)) {
+    stretched.insert_or_assign(key, Stretched{nullptr, frame});
+    return nullptr;
+  }
+  if (it != stretched.end()) stretched.erase(it);
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
@@ -715,7 +728,9 @@ void SdlRenderBackend::Impl::evictUnused() {
     }
   };
   evict(texts, kKeepFrames, [](const Text& t) { t.release(); });
-  evict(stretched, kStretchedKeepFrames, [](const Stretched& s) { SDL_DestroyTexture(s.texture); });
+  evict(stretched, kStretchedKeepFrames, [](const Stretched& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  });
 }
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {

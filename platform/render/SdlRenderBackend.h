@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class SdlRenderBackend : public RenderBackend {
   Letterbox windowLetterbox(Vec2 logicalSize) const;
   /// The window's size in window coordinates (a surface's in pixels).
   Vec2 windowSize() const;
+  /// Copies of pictures held stretched to a size they are drawn at (software drawing).
+  size_t stretchedCopies() const;
 
  private:
   struct Impl;

@@ -337,6 +337,33 @@ TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos);
 }
 
+// What moves is stretched once for the size it keeps, so it is copied plainly after; a
+// size that changes every frame is drawn stretching and leaves no copies behind.
+TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
+  std::string error;
+  auto backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
+  if (!backend) GTEST_SKIP() << error;
+  Image picture(8, 8);
+  picture.fillCircle({4, 4}, 3, Fill(Color{1, 0, 0, 1}));
+  int texture = backend->createTexture(picture);
+  auto frames = [&](auto sizeAt) {
+    for (int frame = 0; frame < 4; ++frame) {
+      DrawList list;
+      list.screenSize = {200, 200};
+      DrawItem& item = list.add(DrawItem::Kind::Sprite);
+      item.screenSpace = true;
+      item.texture = texture;
+      item.color = {1, 1, 1, 1};
+      item.position = {40.0f + 10.0f * static_cast<float>(frame), 100};
+      item.size = sizeAt(frame);
+      backend->draw(list);
+    }
+    return backend->stretchedCopies();
+  };
+  EXPECT_EQ(frames([](int frame) { return Vec2{20.0f + 3.0f * static_cast<float>(frame), 20}; }), 0u);
+  EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
+}
+
 TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   std::string error;

@@ -108,6 +108,10 @@ TEST(Bake, theGameReadsBakedImagesAndSoundsAsTheyAreDrawnAndSynthesised) {
     EXPECT_TRUE(samePixels(*image, c.draw())) << c.key;
   }
   EXPECT_FALSE(baked.find("no such art"));
+  // Baked pixels stay in the bake: once uploaded, a copy kept here would only add memory.
+  EXPECT_TRUE(baked.kept().empty());
+  baked.keep("drawn", drawColourBall(1, 16));
+  EXPECT_EQ(baked.kept().size(), 1u);
 
   std::string error;
   std::vector<bh::SoundBank::Clip> clips = pack->sounds(&error), synthesised = bankClips(bh::soundBank());

@@ -24,6 +24,9 @@ namespace {
 // Text textures unused for this many frames are freed; stretched pictures, wanted only
 // when the layer is redrawn, are kept longer.
 constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 1200;
+// Turned copies are made for every whole degree a picture is drawn at (finer steps no one
+// sees), so a tumbling picture makes many: the least recently drawn go past this budget.
+constexpr size_t kTurnedBudgetBytes = 8u << 20;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
 
@@ -171,6 +174,17 @@ struct SdlRenderBackend::Impl {
     uint64_t lastFrame;
   };
   std::unordered_map<uint64_t, Stretched> stretched;
+  // Software drawing: pictures turned (or mirrored) once at a whole degree and a size in
+  // pixels, by picture, size, degree and mirroring, then copied plainly: drawing two
+  // textured triangles goes pixel by pixel in SDL's software renderer.
+  struct Turned {
+    SDL_Texture* texture;
+    int width, height;
+    uint64_t lastUse;
+  };
+  std::unordered_map<uint64_t, Turned> turned;
+  size_t turnedBytes = 0;
+  uint64_t turnedUses = 0;
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
@@ -206,6 +220,12 @@ struct SdlRenderBackend::Impl {
   const Text* fittedText(std::string_view s, const DrawItem& item, int px, float box);
   void drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled);
   SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
+  bool drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees, int flip, Color c);
+  const Turned* turnedCopy(int picture, int width, int height, int degrees, int flip);
+  Turned makeTurned(int picture, int width, int height, int degrees, int flip);
+  void dropLeastUsedTurned();
+  template <class Draw>
+  SDL_Texture* copyOf(SDL_Texture* source, int width, int height, Draw draw);
   void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
 
@@ -216,6 +236,7 @@ struct SdlRenderBackend::Impl {
     for (auto& [key, t] : texts) t.release();
     for (auto& [key, s] : stretched)
       if (s.texture) SDL_DestroyTexture(s.texture);
+    for (auto& [key, t] : turned) SDL_DestroyTexture(t.texture);
     for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -345,6 +366,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openSurface(int width, int h
 bool SdlRenderBackend::hasWindow() const { return impl_->window != nullptr; }
 uint32_t SdlRenderBackend::windowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 bool SdlRenderBackend::vsync() const { return impl_->vsync; }
+
+size_t SdlRenderBackend::turnedCopies() const { return impl_->turned.size(); }
 
 size_t SdlRenderBackend::stretchedCopies() const {
   return static_cast<size_t>(std::count_if(impl_->stretched.begin(), impl_->stretched.end(),
@@ -529,7 +552,70 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE;
   if (plain) drawStretched(item.texture, dst, item.color, settled);
-  else copy(t, dst, item.rotation, centre, flip, item.color);
+  else if (!canvas || !drawTurned(item.texture, dst, centre, item.rotation, flip, item.color))
+    copy(t, dst, item.rotation, centre, flip, item.color);
+}
+
+// The picture's turned copy, its middle where the turned box's middle falls, on whole
+// pixels. False where it has no copy (too large for the budget, or none could be made).
+bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
+                                        int flip, Color c) {
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (w <= 0 || h <= 0) return true;
+  int step = static_cast<int>(std::lround(degrees)) % 360;
+  const Turned* t = turnedCopy(picture, w, h, step < 0 ? step + 360 : step, flip);
+  if (!t) return false;
+  Vec2 pivot{dst.x + centre.x, dst.y + centre.y};
+  Vec2 middle = pivot + rotate(Vec2{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f} - pivot, -degrees);
+  SDL_Rect r{static_cast<int>(std::lround(middle.x - static_cast<float>(t->width) * 0.5f)),
+             static_cast<int>(std::lround(middle.y - static_cast<float>(t->height) * 0.5f)), t->width, t->height};
+  tint(t->texture, c);
+  SDL_RenderCopy(renderer, t->texture, nullptr, &r);
+  return true;
+}
+
+const SdlRenderBackend::Impl::Turned* SdlRenderBackend::Impl::turnedCopy(int picture, int width, int height,
+                                                                          int degrees, int flip) {
+  constexpr int kLargest = 1 << 12;
+  if (width >= kLargest || height >= kLargest) return nullptr;
+  uint64_t key = static_cast<uint64_t>(picture) << 35 | static_cast<uint64_t>(width) << 23 |
+                 static_cast<uint64_t>(height) << 11 | static_cast<uint64_t>(degrees) << 2 |
+                 static_cast<uint64_t>(flip);
+  auto it = turned.find(key);
+  if (it == turned.end()) {
+    Turned made = makeTurned(picture, width, height, degrees, flip);
+    if (!made.texture) return nullptr;
+    it = turned.emplace(key, made).first;
+    turnedBytes += static_cast<size_t>(made.width) * made.height * 4;
+  }
+  it->second.lastUse = ++turnedUses;
+  while (turnedBytes > kTurnedBudgetBytes && turned.size() > 1) dropLeastUsedTurned();
+  return &it->second;
+}
+
+// Two textured triangles about the copy's middle, into a box that holds the turned
+// picture with a pixel to spare on each side; the picture's own pixels, untinted.
+SdlRenderBackend::Impl::Turned SdlRenderBackend::Impl::makeTurned(int picture, int width, int height, int degrees,
+                                                                  int flip) {
+  float rad = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+  float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  int bw = static_cast<int>(std::ceil(fw * c + fh * s)) + 2, bh = static_cast<int>(std::ceil(fw * s + fh * c)) + 2;
+  if (static_cast<size_t>(bw) * bh * 4 > kTurnedBudgetBytes / 4) return {nullptr, 0, 0, 0};
+  SDL_Texture* source = pictures[picture].texture;
+  SDL_FRect box{(static_cast<float>(bw) - fw) * 0.5f, (static_cast<float>(bh) - fh) * 0.5f, fw, fh};
+  SDL_Texture* t = copyOf(source, bw, bh, [&] {
+    quad(source, turnedCorners(box, {fw * 0.5f, fh * 0.5f}, static_cast<float>(degrees)), flip, {1, 1, 1, 1});
+  });
+  return {t, bw, bh, 0};
+}
+
+void SdlRenderBackend::Impl::dropLeastUsedTurned() {
+  auto oldest = std::min_element(turned.begin(), turned.end(),
+                                 [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+  turnedBytes -= static_cast<size_t>(oldest->second.width) * oldest->second.height * 4;
+  SDL_DestroyTexture(oldest->second.texture);
+  turned.erase(oldest);
 }
 
 // Between whole pixels, so the size drawn is the size stretched to, and a picture
@@ -563,6 +649,18 @@ SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int hei
     return nullptr;
   }
   if (it != stretched.end()) stretched.erase(it);
+  SDL_Texture* t = copyOf(source, width, height, [&] {
+    tint(source, {1, 1, 1, 1});
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  });
+  if (t) stretched.emplace(key, Stretched{t, frame});
+  return t;
+}
+
+// A new texture of width × height with what draw puts there from source, the source's
+// pixels as they are (not blended over the clear ones); null where none can be made.
+template <class Draw>
+SDL_Texture* SdlRenderBackend::Impl::copyOf(SDL_Texture* source, int width, int height, Draw draw) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
@@ -573,13 +671,11 @@ SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int hei
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  tint(source, {1, 1, 1, 1});
-  SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  draw();
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer, drawingInto);
   SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  stretched.emplace(key, Stretched{t, frame});
   return t;
 }
 

@@ -38,6 +38,9 @@ class SdlRenderBackend : public RenderBackend {
   Vec2 windowSize() const;
   /// Copies of pictures held stretched to a size they are drawn at (software drawing).
   size_t stretchedCopies() const;
+  /// Copies of pictures held turned to a whole degree at a size they are drawn at
+  /// (software drawing).
+  size_t turnedCopies() const;
 
  private:
   struct Impl;

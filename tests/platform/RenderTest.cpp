@@ -337,31 +337,62 @@ TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
   EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos);
 }
 
+namespace {
+// One small picture on a 200 × 200 surface, drawn alone in a frame as asked.
+struct OnePicture {
+  std::string error;
+  std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
+  int texture = -1;
+  OnePicture() {
+    if (!backend) return;
+    Image picture(8, 8);
+    picture.fillCircle({4, 4}, 3, Fill(Color{1, 0, 0, 1}));
+    texture = backend->createTexture(picture);
+  }
+  void draw(Vec2 at, Vec2 size, float degrees = 0) {
+    DrawList list;
+    list.screenSize = {200, 200};
+    DrawItem& item = list.add(DrawItem::Kind::Sprite);
+    item.screenSpace = true;
+    item.texture = texture;
+    item.color = {1, 1, 1, 1};
+    item.position = at;
+    item.size = size;
+    item.rotation = degrees;
+    backend->draw(list);
+  }
+};
+}  // namespace
+
 // What moves is stretched once for the size it keeps, so it is copied plainly after; a
 // size that changes every frame is drawn stretching and leaves no copies behind.
 TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
-  std::string error;
-  auto backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
-  if (!backend) GTEST_SKIP() << error;
-  Image picture(8, 8);
-  picture.fillCircle({4, 4}, 3, Fill(Color{1, 0, 0, 1}));
-  int texture = backend->createTexture(picture);
+  OnePicture one;
+  if (!one.backend) GTEST_SKIP() << one.error;
   auto frames = [&](auto sizeAt) {
-    for (int frame = 0; frame < 4; ++frame) {
-      DrawList list;
-      list.screenSize = {200, 200};
-      DrawItem& item = list.add(DrawItem::Kind::Sprite);
-      item.screenSpace = true;
-      item.texture = texture;
-      item.color = {1, 1, 1, 1};
-      item.position = {40.0f + 10.0f * static_cast<float>(frame), 100};
-      item.size = sizeAt(frame);
-      backend->draw(list);
-    }
-    return backend->stretchedCopies();
+    for (int frame = 0; frame < 4; ++frame)
+      one.draw({40.0f + 10.0f * static_cast<float>(frame), 100}, sizeAt(frame));
+    return one.backend->stretchedCopies();
   };
   EXPECT_EQ(frames([](int frame) { return Vec2{20.0f + 3.0f * static_cast<float>(frame), 20}; }), 0u);
   EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
+}
+
+// A picture turned at one whole degree is turned once, wherever and however often it is
+// drawn; a turn too small to see shares the copy, another degree gets its own.
+TEST(OffscreenRender, aPictureTurnedAtOneAngleIsServedFromOneTurnedCopy) {
+  OnePicture one;
+  if (!one.backend) GTEST_SKIP() << one.error;
+  auto frame = [&](float x, float degrees) {
+    one.draw({x, 100}, {30, 20}, degrees);
+    return one.backend->turnedCopies();
+  };
+  EXPECT_EQ(frame(60, 5), 1u);
+  EXPECT_EQ(frame(120, 5), 1u) << "moved, same turn";
+  EXPECT_EQ(frame(80, 5.2f), 1u) << "a fifth of a degree more";
+  EXPECT_EQ(frame(80, -355), 1u) << "the same turn the other way round";
+  EXPECT_EQ(frame(80, 12), 2u);
+  EXPECT_EQ(one.backend->stretchedCopies(), 0u);
 }
 
 TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {

@@ -26,7 +26,7 @@ namespace {
 constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 1200;
 // Turned copies are made for every whole degree a picture is drawn at (finer steps no one
 // sees), so a tumbling picture makes many: the least recently drawn go past this budget.
-constexpr size_t kTurnedBudgetBytes = 8u << 20;
+constexpr size_t kTurnedBudgetBytes = 4u << 20;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
 

@@ -3,6 +3,7 @@
 # (Frozen Bubble, from Debian), both under one virtual display with no GPU and no sound:
 # CPU in % of one core over SECONDS of a level at rest, then over SECONDS with a shot
 # every 2 s, peak resident memory, and the game's frame rate.
+# The game runs one fixed seed, so every run plays the same shots.
 #   tools/measure-idle.sh [SECONDS]        (30 by default)
 # SDL_RENDER_DRIVER=opengl (or software) forces the game's renderer, to compare them.
 set -euo pipefail
@@ -49,7 +50,7 @@ peer_shots() {
   done
 }
 
-./build/release/bubblehatch --level "$GAME_LEVEL" --store "$work/progress.db" --width 540 --height 960 \
+./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress.db" --width 540 --height 960 \
   --frame-stats >"$work/game.out" 2>"$work/game.err" &
 game=$!
 pids+=("$game")

@@ -185,6 +185,8 @@ struct SdlRenderBackend::Impl {
   std::unordered_map<uint64_t, Turned> turned;
   size_t turnedBytes = 0;
   uint64_t turnedUses = 0;
+  // Turns asked for once and not yet turned, with the frame they were asked in.
+  std::unordered_map<uint64_t, uint64_t> turnsAsked;
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
@@ -221,7 +223,13 @@ struct SdlRenderBackend::Impl {
   void drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled);
   SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
   bool drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees, int flip, Color c);
-  const Turned* turnedCopy(int picture, int width, int height, int degrees, int flip);
+  struct TurnedBox {
+    int width, height;
+    bool fits() const;
+    SDL_FRect inner(int w, int h) const;
+  };
+  static TurnedBox turnedBox(int width, int height, int degrees);
+  std::optional<const Turned*> turnedCopy(int picture, int width, int height, int degrees, int flip);
   Turned makeTurned(int picture, int width, int height, int degrees, int flip);
   void dropLeastUsedTurned();
   template <class Draw>
@@ -556,33 +564,68 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
     copy(t, dst, item.rotation, centre, flip, item.color);
 }
 
-// The picture's turned copy, its middle where the turned box's middle falls, on whole
-// pixels. False where it has no copy (too large for the budget, or none could be made).
+// The picture turned to a whole degree at a whole size, its middle where the turned box's
+// middle falls, on whole pixels: from its turned copy, or straight the first time that
+// turn is asked for, on the pixels the copy will use. False where it has no copy (too
+// large for the budget, or none could be made).
 bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
                                         int flip, Color c) {
+  constexpr int kLargest = 1 << 12;
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w <= 0 || h <= 0) return true;
+  if (w >= kLargest || h >= kLargest) return false;
   int step = static_cast<int>(std::lround(degrees)) % 360;
-  const Turned* t = turnedCopy(picture, w, h, step < 0 ? step + 360 : step, flip);
-  if (!t) return false;
+  if (step < 0) step += 360;
+  TurnedBox box = turnedBox(w, h, step);
+  if (!box.fits()) return false;
   Vec2 pivot{dst.x + centre.x, dst.y + centre.y};
   Vec2 middle = pivot + rotate(Vec2{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f} - pivot, -degrees);
-  SDL_Rect r{static_cast<int>(std::lround(middle.x - static_cast<float>(t->width) * 0.5f)),
-             static_cast<int>(std::lround(middle.y - static_cast<float>(t->height) * 0.5f)), t->width, t->height};
-  tint(t->texture, c);
-  SDL_RenderCopy(renderer, t->texture, nullptr, &r);
+  SDL_Rect r{static_cast<int>(std::lround(middle.x - static_cast<float>(box.width) * 0.5f)),
+             static_cast<int>(std::lround(middle.y - static_cast<float>(box.height) * 0.5f)), box.width, box.height};
+  std::optional<const Turned*> copied = turnedCopy(picture, w, h, step, flip);
+  if (!copied) {
+    SDL_FRect inner = box.inner(w, h);
+    inner.x += static_cast<float>(r.x), inner.y += static_cast<float>(r.y);
+    quad(pictures[picture].texture, turnedCorners(inner, {inner.w * 0.5f, inner.h * 0.5f}, static_cast<float>(step)),
+         flip, c);
+    return true;
+  }
+  if (!*copied) return false;
+  tint((*copied)->texture, c);
+  SDL_RenderCopy(renderer, (*copied)->texture, nullptr, &r);
   return true;
 }
 
-const SdlRenderBackend::Impl::Turned* SdlRenderBackend::Impl::turnedCopy(int picture, int width, int height,
-                                                                          int degrees, int flip) {
-  constexpr int kLargest = 1 << 12;
-  if (width >= kLargest || height >= kLargest) return nullptr;
+// A box that holds the picture turned, with a pixel to spare on each side.
+SdlRenderBackend::Impl::TurnedBox SdlRenderBackend::Impl::turnedBox(int width, int height, int degrees) {
+  float rad = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+  float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  return {static_cast<int>(std::ceil(fw * c + fh * s)) + 2, static_cast<int>(std::ceil(fw * s + fh * c)) + 2};
+}
+
+bool SdlRenderBackend::Impl::TurnedBox::fits() const {
+  return static_cast<size_t>(width) * height * 4 <= kTurnedBudgetBytes / 4;
+}
+
+SDL_FRect SdlRenderBackend::Impl::TurnedBox::inner(int w, int h) const {
+  float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return {(static_cast<float>(width) - fw) * 0.5f, (static_cast<float>(height) - fh) * 0.5f, fw, fh};
+}
+
+// The turned copy; none (drawn straight) for a turn not asked for in an earlier frame, as
+// what tumbles comes to each degree once; null where it cannot be made.
+std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::turnedCopy(int picture, int width,
+                                                                                         int height, int degrees,
+                                                                                         int flip) {
   uint64_t key = static_cast<uint64_t>(picture) << 35 | static_cast<uint64_t>(width) << 23 |
                  static_cast<uint64_t>(height) << 11 | static_cast<uint64_t>(degrees) << 2 |
                  static_cast<uint64_t>(flip);
   auto it = turned.find(key);
   if (it == turned.end()) {
+    auto [asked, first] = turnsAsked.try_emplace(key, frame);
+    if (first || asked->second == frame) return std::nullopt;
+    turnsAsked.erase(asked);
     Turned made = makeTurned(picture, width, height, degrees, flip);
     if (!made.texture) return nullptr;
     it = turned.emplace(key, made).first;
@@ -593,21 +636,17 @@ const SdlRenderBackend::Impl::Turned* SdlRenderBackend::Impl::turnedCopy(int pic
   return &it->second;
 }
 
-// Two textured triangles about the copy's middle, into a box that holds the turned
-// picture with a pixel to spare on each side; the picture's own pixels, untinted.
+// Two textured triangles about the copy's middle; the picture's own pixels, untinted.
 SdlRenderBackend::Impl::Turned SdlRenderBackend::Impl::makeTurned(int picture, int width, int height, int degrees,
                                                                   int flip) {
-  float rad = static_cast<float>(degrees) * 3.14159265f / 180.0f;
-  float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
-  float fw = static_cast<float>(width), fh = static_cast<float>(height);
-  int bw = static_cast<int>(std::ceil(fw * c + fh * s)) + 2, bh = static_cast<int>(std::ceil(fw * s + fh * c)) + 2;
-  if (static_cast<size_t>(bw) * bh * 4 > kTurnedBudgetBytes / 4) return {nullptr, 0, 0, 0};
+  TurnedBox box = turnedBox(width, height, degrees);
+  SDL_FRect inner = box.inner(width, height);
   SDL_Texture* source = pictures[picture].texture;
-  SDL_FRect box{(static_cast<float>(bw) - fw) * 0.5f, (static_cast<float>(bh) - fh) * 0.5f, fw, fh};
-  SDL_Texture* t = copyOf(source, bw, bh, [&] {
-    quad(source, turnedCorners(box, {fw * 0.5f, fh * 0.5f}, static_cast<float>(degrees)), flip, {1, 1, 1, 1});
+  SDL_Texture* t = copyOf(source, box.width, box.height, [&] {
+    quad(source, turnedCorners(inner, {inner.w * 0.5f, inner.h * 0.5f}, static_cast<float>(degrees)), flip,
+         {1, 1, 1, 1});
   });
-  return {t, bw, bh, 0};
+  return {t, box.width, box.height, 0};
 }
 
 void SdlRenderBackend::Impl::dropLeastUsedTurned() {
@@ -827,6 +866,7 @@ void SdlRenderBackend::Impl::evictUnused() {
   evict(stretched, kStretchedKeepFrames, [](const Stretched& s) {
     if (s.texture) SDL_DestroyTexture(s.texture);
   });
+  std::erase_if(turnsAsked, [&](const auto& asked) { return frame - asked.second > kKeepFrames; });
 }
 
 void SdlRenderBackend::Impl::drawText(const DrawList& list, const DrawItem& item, const Frame& f) {

@@ -379,7 +379,8 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
 }
 
 // A picture turned at one whole degree is turned once, wherever and however often it is
-// drawn; a turn too small to see shares the copy, another degree gets its own.
+// drawn; a turn too small to see shares the copy, another degree gets its own. A turn is
+// drawn straight the first frame it is asked for, so what tumbles makes no copies.
 TEST(OffscreenRender, aPictureTurnedAtOneAngleIsServedFromOneTurnedCopy) {
   OnePicture one;
   if (!one.backend) GTEST_SKIP() << one.error;
@@ -387,12 +388,51 @@ TEST(OffscreenRender, aPictureTurnedAtOneAngleIsServedFromOneTurnedCopy) {
     one.draw({x, 100}, {30, 20}, degrees);
     return one.backend->turnedCopies();
   };
-  EXPECT_EQ(frame(60, 5), 1u);
+  EXPECT_EQ(frame(60, 5), 0u) << "asked once";
   EXPECT_EQ(frame(120, 5), 1u) << "moved, same turn";
   EXPECT_EQ(frame(80, 5.2f), 1u) << "a fifth of a degree more";
   EXPECT_EQ(frame(80, -355), 1u) << "the same turn the other way round";
-  EXPECT_EQ(frame(80, 12), 2u);
+  EXPECT_EQ(frame(80, 12), 1u);
+  EXPECT_EQ(frame(90, 12), 2u);
+  for (int degrees = 20; degrees < 80; degrees += 3) EXPECT_EQ(frame(80, static_cast<float>(degrees)), 2u) << "tumbling";
   EXPECT_EQ(one.backend->stretchedCopies(), 0u);
+}
+
+// The straight first drawing of a turn lands on the pixels its copy uses, so a picture that
+// stops turning does not jump when its copy takes over.
+TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
+  OnePicture one;
+  if (!one.backend) GTEST_SKIP() << one.error;
+  auto shot = [&](float degrees) {
+    one.draw({100.3f, 99.6f}, {30.4f, 20}, degrees);
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "turn.png").string();
+    std::string error;
+    EXPECT_TRUE(one.backend->saveScreenshot(path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::vector<int> px;
+    if (rgba)
+      for (int i = 0; i < rgba->w * rgba->h * 4; ++i) px.push_back(static_cast<const uint8_t*>(rgba->pixels)[i]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return px;
+  };
+  for (float degrees : {33.2f, 90.0f, 250.7f}) {
+    size_t copies = one.backend->turnedCopies();
+    std::vector<int> straight = shot(degrees);
+    ASSERT_EQ(one.backend->turnedCopies(), copies) << "drawn straight";
+    one.draw({20, 20}, {10, 10});
+    std::vector<int> copied = shot(degrees);
+    ASSERT_EQ(one.backend->turnedCopies(), copies + 1) << "from its copy";
+    ASSERT_EQ(straight.size(), copied.size());
+    int worst = 0, lit = 0;
+    for (size_t i = 0; i < straight.size(); ++i) {
+      worst = std::max(worst, std::abs(straight[i] - copied[i]));
+      lit += i % 4 == 0 && copied[i] > 128;
+    }
+    EXPECT_GT(lit, 100) << degrees;
+    EXPECT_LE(worst, 8) << "at " << degrees << " degrees";
+  }
 }
 
 TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {

@@ -558,7 +558,8 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  bool plain = canvas && item.rotation == 0 && flip == SDL_FLIP_NONE;
+  // Turns are drawn to the whole degree, so a sway of less than half a degree is none.
+  bool plain = canvas && std::lround(item.rotation) % 360 == 0 && flip == SDL_FLIP_NONE;
   if (plain) drawStretched(item.texture, dst, item.color, settled);
   else if (!canvas || !drawTurned(item.texture, dst, centre, item.rotation, flip, item.color))
     copy(t, dst, item.rotation, centre, flip, item.color);

@@ -119,6 +119,17 @@ std::array<Vec2, 4> turnedCorners(const SDL_FRect& box, SDL_FPoint centre, float
   return corners;
 }
 
+// The output's own channel order with alpha in the spare byte: SDL's software renderer
+// blends a picture of the output's order with its fast blitters, and swaps every pixel's
+// channels one by one otherwise.
+uint32_t withAlpha(uint32_t format) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return SDL_PIXELFORMAT_RGBA32;
+  uint32_t found = SDL_MasksToPixelFormatEnum(32, r, g, b, a ? a : ~(r | g | b));
+  return found == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : found;
+}
+
 // An outline or shadow fades with its text.
 Color withAlphaOf(Color c, Color text) { return {c.r, c.g, c.b, c.a * text.a}; }
 }  // namespace
@@ -152,6 +163,8 @@ struct SdlRenderBackend::Impl {
   // offscreen one (SDL's present would send the whole window every frame).
   SDL_Surface* canvas = nullptr;
   SDL_Texture* composed = nullptr;
+  // The format pictures are uploaded and copied in.
+  uint32_t pictureFormat = SDL_PIXELFORMAT_RGBA32;
   bool video = false, ttf = false, vsync = false;
   FontFiles files;
   bool fontsMissing = false, displayMissing = false;
@@ -291,6 +304,7 @@ std::string SdlRenderBackend::Impl::createRenderer(const std::string& gl) {
 bool SdlRenderBackend::Impl::createSoftwareRenderer(uint32_t format) {
   canvas = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
   if (canvas) renderer = SDL_CreateSoftwareRenderer(canvas);
+  pictureFormat = withAlpha(format);
   return renderer != nullptr;
 }
 
@@ -395,14 +409,21 @@ Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
 
 int SdlRenderBackend::createTexture(const Image& image) {
   if (image.empty()) return -1;
-  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     image.width(), image.height());
+  uint32_t format = impl_->pictureFormat;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
   if (!t) {
     log(std::string("render: cannot create a texture: ") + SDL_GetError());
     return -1;
   }
   std::vector<uint8_t> px = bleedEdges(image);
-  SDL_UpdateTexture(t, nullptr, px.data(), image.width() * 4);
+  int pitch = image.width() * 4;
+  if (format != SDL_PIXELFORMAT_RGBA32) {
+    std::vector<uint8_t> ordered(px.size());
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, px.data(), pitch, format, ordered.data(),
+                      pitch);
+    px.swap(ordered);
+  }
+  SDL_UpdateTexture(t, nullptr, px.data(), pitch);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   impl_->pictures.push_back({t, solidColour(image)});
@@ -701,7 +722,7 @@ SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int hei
 // pixels as they are (not blended over the clear ones); null where none can be made.
 template <class Draw>
 SDL_Texture* SdlRenderBackend::Impl::copyOf(SDL_Texture* source, int width, int height, Draw draw) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer, pictureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
   SDL_Rect clip;

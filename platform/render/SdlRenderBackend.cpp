@@ -127,7 +127,8 @@ uint32_t withAlpha(uint32_t format) {
   Uint32 r = 0, g = 0, b = 0, a = 0;
   if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return SDL_PIXELFORMAT_RGBA32;
   uint32_t found = SDL_MasksToPixelFormatEnum(32, r, g, b, a ? a : ~(r | g | b));
-  return found == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_RGBA32 : found;
+  if (found == SDL_PIXELFORMAT_UNKNOWN) return SDL_PIXELFORMAT_RGBA32;
+  return found;
 }
 
 // An outline or shadow fades with its text.
@@ -200,6 +201,7 @@ struct SdlRenderBackend::Impl {
   uint64_t turnedUses = 0;
   // Turns asked for once and not yet turned, with the frame they were asked in.
   std::unordered_map<uint64_t, uint64_t> turnsAsked;
+  SDL_Texture* scratch = nullptr;
   std::vector<SDL_Vertex> vertices;
   uint64_t frame = 0;
   const SdlRenderBackend* owner = nullptr;
@@ -245,8 +247,12 @@ struct SdlRenderBackend::Impl {
   std::optional<const Turned*> turnedCopy(int picture, int width, int height, int degrees, int flip);
   Turned makeTurned(int picture, int width, int height, int degrees, int flip);
   void dropLeastUsedTurned();
+  SDL_Texture* scratchTurn(int picture, int width, int height, int degrees, int flip);
+  void drawTurnedPicture(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   template <class Draw>
   SDL_Texture* copyOf(SDL_Texture* source, int width, int height, Draw draw);
+  template <class Draw>
+  void drawInto(SDL_Texture* t, const SDL_Rect& area, SDL_Texture* source, Draw draw);
   void evictUnused();
   static int watchWindow(void* data, SDL_Event* e);
 
@@ -258,6 +264,7 @@ struct SdlRenderBackend::Impl {
     for (auto& [key, s] : stretched)
       if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [key, t] : turned) SDL_DestroyTexture(t.texture);
+    if (scratch) SDL_DestroyTexture(scratch);
     for (Picture& p : pictures) SDL_DestroyTexture(p.texture);
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -605,17 +612,31 @@ bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_F
   SDL_Rect r{static_cast<int>(std::lround(middle.x - static_cast<float>(box.width) * 0.5f)),
              static_cast<int>(std::lround(middle.y - static_cast<float>(box.height) * 0.5f)), box.width, box.height};
   std::optional<const Turned*> copied = turnedCopy(picture, w, h, step, flip);
-  if (!copied) {
-    SDL_FRect inner = box.inner(w, h);
-    inner.x += static_cast<float>(r.x), inner.y += static_cast<float>(r.y);
-    quad(pictures[picture].texture, turnedCorners(inner, {inner.w * 0.5f, inner.h * 0.5f}, static_cast<float>(step)),
-         flip, c);
-    return true;
-  }
-  if (!*copied) return false;
-  tint((*copied)->texture, c);
-  SDL_RenderCopy(renderer, (*copied)->texture, nullptr, &r);
+  SDL_Texture* from = copied ? (*copied ? (*copied)->texture : nullptr) : scratchTurn(picture, w, h, step, flip);
+  if (!from) return false;
+  SDL_Rect area{0, 0, box.width, box.height};
+  tint(from, c);
+  SDL_RenderCopy(renderer, from, &area, &r);
   return true;
+}
+
+// A turn not kept is turned into the scratch texture's corner and copied from there: a
+// copy's pixels, where blending it straight in would take SDL's slowest path.
+SDL_Texture* SdlRenderBackend::Impl::scratchTurn(int picture, int width, int height, int degrees, int flip) {
+  TurnedBox box = turnedBox(width, height, degrees);
+  int w = 0, h = 0;
+  if (!scratch || SDL_QueryTexture(scratch, nullptr, nullptr, &w, &h) != 0 || w < box.width || h < box.height) {
+    // Grown in steps, so a few sizes settle it.
+    constexpr int kStep = 64;
+    w = (std::max(w, box.width) + kStep - 1) / kStep * kStep, h = (std::max(h, box.height) + kStep - 1) / kStep * kStep;
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratch = SDL_CreateTexture(renderer, pictureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return nullptr;
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+  }
+  drawInto(scratch, {0, 0, box.width, box.height}, pictures[picture].texture,
+           [&] { drawTurnedPicture(picture, width, height, degrees, flip, box); });
+  return scratch;
 }
 
 // A box that holds the picture turned, with a pixel to spare on each side.
@@ -635,8 +656,8 @@ SDL_FRect SdlRenderBackend::Impl::TurnedBox::inner(int w, int h) const {
   return {(static_cast<float>(width) - fw) * 0.5f, (static_cast<float>(height) - fh) * 0.5f, fw, fh};
 }
 
-// The turned copy; none (drawn straight) for a turn not asked for in an earlier frame, as
-// what tumbles comes to each degree once; null where it cannot be made.
+// The turned copy; none (turned in the scratch) for a turn not also asked for in the frame
+// before, as what tumbles passes each degree in a frame; null where it cannot be made.
 std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::turnedCopy(int picture, int width,
                                                                                          int height, int degrees,
                                                                                          int flip) {
@@ -646,7 +667,9 @@ std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::tur
   auto it = turned.find(key);
   if (it == turned.end()) {
     auto [asked, first] = turnsAsked.try_emplace(key, frame);
-    if (first || asked->second == frame) return std::nullopt;
+    bool held = !first && asked->second + 1 == frame;
+    asked->second = frame;
+    if (!held) return std::nullopt;
     turnsAsked.erase(asked);
     Turned made = makeTurned(picture, width, height, degrees, flip);
     if (!made.texture) return nullptr;
@@ -658,17 +681,21 @@ std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::tur
   return &it->second;
 }
 
-// Two textured triangles about the copy's middle; the picture's own pixels, untinted.
 SdlRenderBackend::Impl::Turned SdlRenderBackend::Impl::makeTurned(int picture, int width, int height, int degrees,
                                                                   int flip) {
   TurnedBox box = turnedBox(width, height, degrees);
-  SDL_FRect inner = box.inner(width, height);
-  SDL_Texture* source = pictures[picture].texture;
-  SDL_Texture* t = copyOf(source, box.width, box.height, [&] {
-    quad(source, turnedCorners(inner, {inner.w * 0.5f, inner.h * 0.5f}, static_cast<float>(degrees)), flip,
-         {1, 1, 1, 1});
-  });
+  SDL_Texture* t = copyOf(pictures[picture].texture, box.width, box.height,
+                          [&] { drawTurnedPicture(picture, width, height, degrees, flip, box); });
   return {t, box.width, box.height, 0};
+}
+
+// Two textured triangles about the turned box's middle, its corner at the target's; the
+// picture's own pixels, untinted.
+void SdlRenderBackend::Impl::drawTurnedPicture(int picture, int width, int height, int degrees, int flip,
+                                               const TurnedBox& box) {
+  SDL_FRect inner = box.inner(width, height);
+  quad(pictures[picture].texture, turnedCorners(inner, {inner.w * 0.5f, inner.h * 0.5f}, static_cast<float>(degrees)),
+       flip, {1, 1, 1, 1});
 }
 
 void SdlRenderBackend::Impl::dropLeastUsedTurned() {
@@ -718,26 +745,33 @@ SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int hei
   return t;
 }
 
-// A new texture of width × height with what draw puts there from source, the source's
-// pixels as they are (not blended over the clear ones); null where none can be made.
+// A new texture of width × height with what draw puts there from source, as drawInto
+// does; null where none can be made.
 template <class Draw>
 SDL_Texture* SdlRenderBackend::Impl::copyOf(SDL_Texture* source, int width, int height, Draw draw) {
   SDL_Texture* t = SDL_CreateTexture(renderer, pictureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
+  drawInto(t, {0, 0, width, height}, source, draw);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Clears the area of the texture and has draw put the source's pixels there as they are
+// (not blended over the clear ones), then goes back to drawing where it drew.
+template <class Draw>
+void SdlRenderBackend::Impl::drawInto(SDL_Texture* t, const SDL_Rect& area, SDL_Texture* source, Draw draw) {
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
   SDL_Rect clip;
   SDL_RenderGetClipRect(renderer, &clip);
   SDL_SetRenderTarget(renderer, t);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
+  SDL_RenderFillRect(renderer, &area);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   draw();
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer, drawingInto);
   SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
 }
 
 void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip,

@@ -380,7 +380,7 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
 
 // A picture turned at one whole degree is turned once, wherever and however often it is
 // drawn; a turn too small to see shares the copy, another degree gets its own. A turn is
-// drawn straight the first frame it is asked for, so what tumbles makes no copies.
+// copied only once it holds from one frame to the next, so what tumbles makes no copies.
 TEST(OffscreenRender, aPictureTurnedAtOneAngleIsServedFromOneTurnedCopy) {
   OnePicture one;
   if (!one.backend) GTEST_SKIP() << one.error;
@@ -395,16 +395,18 @@ TEST(OffscreenRender, aPictureTurnedAtOneAngleIsServedFromOneTurnedCopy) {
   EXPECT_EQ(frame(80, 12), 1u);
   EXPECT_EQ(frame(90, 12), 2u);
   for (int degrees = 20; degrees < 80; degrees += 3) EXPECT_EQ(frame(80, static_cast<float>(degrees)), 2u) << "tumbling";
+  EXPECT_EQ(frame(90, 20), 2u) << "back at a turn it passed";
   EXPECT_EQ(one.backend->stretchedCopies(), 0u);
 }
 
-// The straight first drawing of a turn lands on the pixels its copy uses, so a picture that
-// stops turning does not jump when its copy takes over.
+// A turn drawn without a copy lands on the pixels its copy uses, so a picture that stops
+// turning does not jump when its copy takes over.
 TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
   OnePicture one;
   if (!one.backend) GTEST_SKIP() << one.error;
-  auto shot = [&](float degrees) {
-    one.draw({100.3f, 99.6f}, {30.4f, 20}, degrees);
+  // A hundredth of a pixel apart, so each frame is drawn, on the same whole pixels.
+  auto shot = [&](float degrees, float nudge) {
+    one.draw({100.3f + nudge, 99.6f}, {30.4f, 20}, degrees);
     std::string path = (std::filesystem::path(::testing::TempDir()) / "turn.png").string();
     std::string error;
     EXPECT_TRUE(one.backend->saveScreenshot(path, &error)) << error;
@@ -419,10 +421,10 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
   };
   for (float degrees : {33.2f, 90.0f, 250.7f}) {
     size_t copies = one.backend->turnedCopies();
-    std::vector<int> straight = shot(degrees);
-    ASSERT_EQ(one.backend->turnedCopies(), copies) << "drawn straight";
     one.draw({20, 20}, {10, 10});
-    std::vector<int> copied = shot(degrees);
+    std::vector<int> straight = shot(degrees, 0);
+    ASSERT_EQ(one.backend->turnedCopies(), copies) << "turned without a copy";
+    std::vector<int> copied = shot(degrees, 0.01f);
     ASSERT_EQ(one.backend->turnedCopies(), copies + 1) << "from its copy";
     ASSERT_EQ(straight.size(), copied.size());
     int worst = 0, lit = 0;

@@ -5,11 +5,14 @@
 # every 2 s, peak resident memory, and the game's frame rate.
 # The game runs one fixed seed, so every run plays the same shots.
 #   tools/measure-idle.sh [SECONDS]        (30 by default)
+# ROUNDS=N takes turns N times (2 by default) and prints each round, the means of the CPU
+# figures and the highest peak.
 # SDL_RENDER_DRIVER=opengl (or software) forces the game's renderer, to compare them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${1:-30}
+ROUNDS=${ROUNDS:-2}
 WARMUP=6
 GAME_LEVEL=7
 
@@ -50,32 +53,54 @@ peer_shots() {
   done
 }
 
-./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress.db" --width 540 --height 960 \
-  --frame-stats >"$work/game.out" 2>"$work/game.err" &
-game=$!
-pids+=("$game")
-game_window=$(xdotool search --sync --name "Bubble Hatch" | head -1)
-sleep "$WARMUP"
-game_rest=$(cpu_over "$game" "$SECONDS_EACH" rest)
-game_play=$(cpu_over "$game" "$SECONDS_EACH" game_shots)
-game_rss=$(peak_mb "$game")
-kill -TERM "$game"
-wait "$game" || true
+# One program's figures, "rest play rss", on one line.
+measure_game() {
+  ./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress-$1.db" --width 540 --height 960 \
+    --frame-stats >"$work/game.out" 2>"$work/game.err" &
+  local game=$!
+  pids+=("$game")
+  game_window=$(xdotool search --sync --name "Bubble Hatch" | head -1)
+  sleep "$WARMUP"
+  local rest_cpu play_cpu
+  rest_cpu=$(cpu_over "$game" "$SECONDS_EACH" rest)
+  play_cpu=$(cpu_over "$game" "$SECONDS_EACH" game_shots)
+  echo "$rest_cpu $play_cpu $(peak_mb "$game")"
+  kill -TERM "$game"
+  wait "$game" || true
+}
+measure_peer() {
+  /usr/games/frozen-bubble --no-sound --solo --no-time-limit >"$work/peer.out" 2>&1 &
+  local peer=$!
+  pids+=("$peer")
+  peer_window=$(xdotool search --sync --name "Frozen-Bubble" | head -1)
+  xdotool windowfocus --sync "$peer_window" 2>/dev/null || true
+  sleep "$WARMUP"
+  local rest_cpu play_cpu
+  rest_cpu=$(cpu_over "$peer" "$SECONDS_EACH" rest)
+  play_cpu=$(cpu_over "$peer" "$SECONDS_EACH" peer_shots)
+  echo "$rest_cpu $play_cpu $(peak_mb "$peer")"
+  kill -TERM "$peer"
+  wait "$peer" || true
+}
 
-/usr/games/frozen-bubble --no-sound --solo --no-time-limit >"$work/peer.out" 2>&1 &
-peer=$!
-pids+=("$peer")
-peer_window=$(xdotool search --sync --name "Frozen-Bubble" | head -1)
-xdotool windowfocus --sync "$peer_window" 2>/dev/null || true
-sleep "$WARMUP"
-peer_rest=$(cpu_over "$peer" "$SECONDS_EACH" rest)
-peer_play=$(cpu_over "$peer" "$SECONDS_EACH" peer_shots)
-peer_rss=$(peak_mb "$peer")
+row() { printf '%-18s %12s %12s %14s\n' "$@"; }
+row "" "rest CPU %" "play CPU %" "peak RSS MB"
+# The two take turns, so a busy moment of the machine falls on both alike.
+: >"$work/rounds"
+for ((round = 1; round <= ROUNDS; round++)); do
+  read -r a b c <<<"$(measure_game "$round")"
+  row "bubblehatch $round" "$a" "$b" "$c"
+  read -r d e f <<<"$(measure_peer)"
+  row "frozen-bubble $round" "$d" "$e" "$f"
+  echo "$a $b $c $d $e $f" >>"$work/rounds"
+done
 
 grep '^render:' "$work/game.err" || true
 cat "$work/game.out"
-printf '%-16s %12s %12s %14s\n' "" "rest CPU %" "play CPU %" "peak RSS MB"
-printf '%-16s %12s %12s %14s\n' "bubblehatch" "$game_rest" "$game_play" "$game_rss"
-printf '%-16s %12s %12s %14s\n' "frozen-bubble" "$peer_rest" "$peer_play" "$peer_rss"
-awk -v a="$game_rest" -v b="$peer_rest" -v c="$game_play" -v d="$peer_play" \
-  'BEGIN {printf "%-16s %12.2f %12.2f\n", "ratio (ours/peer)", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0)}'
+awk '{for (i = 1; i <= 6; ++i) sum[i] += $i; if ($3 > rss) rss = $3; if ($6 > peer) peer = $6}
+     END {
+       n = NR; for (i = 1; i <= 6; ++i) mean[i] = sum[i] / n
+       printf "%-18s %12.1f %12.1f %14.1f\n", "bubblehatch", mean[1], mean[2], rss
+       printf "%-18s %12.1f %12.1f %14.1f\n", "frozen-bubble", mean[4], mean[5], peer
+       printf "%-18s %12.2f %12.2f\n", "ratio (ours/peer)", (mean[4] > 0 ? mean[1] / mean[4] : 0), (mean[5] > 0 ? mean[2] / mean[5] : 0)
+     }' "$work/rounds"

@@ -12,7 +12,6 @@ namespace bh::content {
 
 namespace {
 
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // Five-pointed star, point up (painter coordinates, y down).
 std::vector<Vec2> starPoints(Vec2 c, float outer, float inner) {
@@ -32,7 +31,7 @@ void paintRays(Image& img, Vec2 c, float from, float to, Color colour) {
     Vec2 tip{std::cos(a), std::sin(a)};
     std::vector<Vec2> ray{c + d0 * from, c + tip * reach, c + d1 * from};
     img.fillPolygon(ray, Fill::linear(c + tip * from, c + tip * reach,
-                                      {{0, withAlpha(colour, 0.85f)}, {1, withAlpha(colour, 0)}}));
+                                      {{0, colour.withAlpha(0.85f)}, {1, colour.withAlpha(0)}}));
   }
 }
 
@@ -67,7 +66,7 @@ Image star(StarLook look, int px) {
                   Fill::radial(c + Vec2{-0.2f, -0.3f} * outer, outer * 1.3f, std::move(stops)));
   // A facet line from each point to the centre gives the star its bevel.
   for (int i = 0; i < 10; i += 2)
-    img.line(c, body[i] * 0.8f + c * 0.2f, px * 0.012f, Fill(withAlpha(rim, 0.25f)));
+    img.line(c, body[i] * 0.8f + c * 0.2f, px * 0.012f, Fill(rim.withAlpha(0.25f)));
   img.fillEllipse(c + Vec2{-0.22f, -0.3f} * outer, Vec2{0.2f, 0.09f} * outer, Fill(hexColor(0xffffff, lit ? 0.8f : 0.35f)), -30);
   if (look == StarLook::Burst) {
     paintTwinkle(img, c + Vec2{0.62f, -0.55f} * outer, px * 0.07f, hexColor(0xffffff));
@@ -114,7 +113,7 @@ void paintShards(Image& img, Vec2 c, float r, Color shell) {
       float t = a - span / 2 + span * k / 6;
       piece.push_back(c + Vec2{std::cos(t), std::sin(t)} * (d - r * 0.16f));
     }
-    img.fillPolygon(piece, Fill(withAlpha(shell, 0.8f)));
+    img.fillPolygon(piece, Fill(shell.withAlpha(0.8f)));
     img.polyline(piece, r * 0.025f, Fill(hexColor(0xffffff, 0.9f)));
   }
 }

@@ -29,7 +29,6 @@ Shades shadesOf(ButtonColour c) {
 }
 
 Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 const Color kGoldLight = hexColor(0xfff0a0);
 const Color kGold = hexColor(0xf5bd38);
@@ -73,19 +72,19 @@ void innerShadow(Image& img, Vec2 min, Vec2 max, float r, float depth, float alp
                     float d = roundedBoxDistance(p, min, max, r);
                     return std::max(d, -d - reach);
                   },
-                  Fill(withAlpha(kShadow, alpha * 0.3f)));
+                  Fill(kShadow.withAlpha(alpha * 0.3f)));
   }
   // Deeper under the top edge.
   float deep = depth * 2.5f;
   img.fillSdf(min, {max.x, min.y + deep}, [&](Vec2 p) { return roundedBoxDistance(p, min, max, r); },
-              Fill::linear({0, min.y}, {0, min.y + deep}, {{0, withAlpha(kShadow, alpha)}, {1, withAlpha(kShadow, 0)}}));
+              Fill::linear({0, min.y}, {0, min.y + deep}, {{0, kShadow.withAlpha(alpha)}, {1, kShadow.withAlpha(0)}}));
 }
 
 void dropShadow(Image& img, Vec2 min, Vec2 max, float r, float drop) {
   for (int i = 0; i < 2; ++i) {
     float grow = drop * (0.3f + 0.6f * i);
     img.fillRoundedRect(min + Vec2{-grow * 0.5f, drop}, max + Vec2{grow * 0.5f, drop + grow * 0.3f}, r + grow,
-                        Fill(withAlpha(kShadow, 0.22f)));
+                        Fill(kShadow.withAlpha(0.22f)));
   }
 }
 
@@ -129,7 +128,7 @@ Image innerCard(int w, int h) {
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
   float r = std::min(fw, fh) * 0.14f, drop = 3;
   Vec2 min{1, 1}, max{fw - 1, fh - drop - 1};
-  img.fillRoundedRect(min + Vec2{0, drop}, max + Vec2{0, drop}, r, Fill(withAlpha(kShadow, 0.45f)));
+  img.fillRoundedRect(min + Vec2{0, drop}, max + Vec2{0, drop}, r, Fill(kShadow.withAlpha(0.45f)));
   img.fillRoundedRect(min, max, r, Fill(hexColor(0xd9cfff)));
   img.fillRoundedRect(min + Vec2{2.5f, 2.5f}, max - Vec2{2.5f, 2.5f}, r - 2.5f,
                       Fill::linear(min, {min.x, max.y}, {{0, hexColor(0x9b86f0)}, {1, hexColor(0x6a52cc)}}));
@@ -167,7 +166,7 @@ Image ribbon(int w, int h) {
     img.fillPolygon(crease, Fill(hexColor(0x3a0512, 0.85f)));
   }
   Vec2 min{tail, 0}, max{fw - tail, band};
-  img.fillRoundedRect(min + Vec2{0, 3}, max + Vec2{0, 3}, 6, Fill(withAlpha(kShadow, 0.4f)));
+  img.fillRoundedRect(min + Vec2{0, 3}, max + Vec2{0, 3}, 6, Fill(kShadow.withAlpha(0.4f)));
   img.fillRoundedRect(min, max, 6, Fill::linear(min, {min.x, max.y}, {{0, hexColor(0xff8a8a)}, {0.35f, red}, {1, redDark}}));
   for (float y : {band * 0.12f, band * 0.88f})
     img.line({tail + 6, y}, {fw - tail - 6, y}, std::max(1.5f, band * 0.04f), Fill(hexColor(0xffd45a, 0.9f)));
@@ -183,7 +182,7 @@ Image pillButton(ButtonColour colour, int w, int h, bool pressed) {
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
   float lip = fh * 0.1f, r = (fh - lip) * 0.5f;
   float sink = pressed ? lip * 0.8f : 0;
-  img.fillRoundedRect({1, lip + 1}, {fw - 1, fh - 1}, r, Fill(withAlpha(kShadow, 0.35f)));
+  img.fillRoundedRect({1, lip + 1}, {fw - 1, fh - 1}, r, Fill(kShadow.withAlpha(0.35f)));
   img.fillRoundedRect({1, lip * 0.6f}, {fw - 1, fh - 2}, r, Fill(s.lip));
   Vec2 min{1, 1 + sink}, max{fw - 1, fh - lip - 2 + sink};
   img.fillRoundedRect(min, max, r, Fill(darker(s.dark, 0.8f)));
@@ -294,7 +293,7 @@ Image roundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, boo
   img.fillEllipse(c - Vec2{0, r * 0.45f}, {r * 0.62f, r * 0.36f},
                   Fill::linear(c - Vec2{0, r * 0.8f}, c - Vec2{0, r * 0.1f}, {{0, hexColor(0xffffff, 0.65f)}, {1, hexColor(0xffffff, 0.05f)}}));
   float iconHalf = r * 0.55f;
-  Color outline = withAlpha(darker(s.lip, 0.8f), 0.9f);
+  Color outline = darker(s.lip, 0.8f).withAlpha(0.9f);
   paintIcon(Pen{img, c, iconHalf, std::max(3.0f, f * 0.05f), Fill(outline)}, icon);
   paintIcon(Pen{img, c, iconHalf, 0, Fill(kIconInk)}, icon);
   if (off) {

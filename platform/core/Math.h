@@ -57,6 +57,8 @@ struct Vec2i {
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;
+  /// The same colour at another opacity.
+  constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }

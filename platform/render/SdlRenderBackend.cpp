@@ -122,7 +122,7 @@ std::array<Vec2, 4> turnedCorners(const SDL_FRect& box, SDL_FPoint centre, float
 // The output's own channel order with alpha in the spare byte: SDL's software renderer
 // blends a picture of the output's order with its fast blitters, and swaps every pixel's
 // channels one by one otherwise.
-uint32_t withAlpha(uint32_t format) {
+uint32_t alphaFormatOf(uint32_t format) {
   int bpp = 0;
   Uint32 r = 0, g = 0, b = 0, a = 0;
   if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return SDL_PIXELFORMAT_RGBA32;
@@ -311,7 +311,7 @@ std::string SdlRenderBackend::Impl::createRenderer(const std::string& gl) {
 bool SdlRenderBackend::Impl::createSoftwareRenderer(uint32_t format) {
   canvas = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
   if (canvas) renderer = SDL_CreateSoftwareRenderer(canvas);
-  pictureFormat = withAlpha(format);
+  pictureFormat = alphaFormatOf(format);
   return renderer != nullptr;
 }
 

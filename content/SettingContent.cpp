@@ -22,9 +22,9 @@ constexpr Vec2 kMusicOffset{-90, 70};
 constexpr Vec2 kEffectOffset{90, 70};
 constexpr float kSwitchSize = 120;
 constexpr float kSwitchLabelBelow = 88;
-constexpr Vec2 kHomeOffset{-95, -150};
-constexpr Vec2 kReplayOffset{95, -150};
-constexpr Vec2 kActionSize{170, 80};
+constexpr Vec2 kHomeOffset{-86, -150};
+constexpr Vec2 kReplayOffset{86, -150};
+constexpr Vec2 kActionSize{150, 76};
 // The page arrows sit on the card's side edges.
 constexpr Vec2 kNextPageOffset{214, 70};
 constexpr Vec2 kPrevPageOffset{-214, 70};

@@ -92,6 +92,8 @@ class Painter {
 
 // Scenery pixels per reference pixel.
 constexpr float kSceneryScale = 0.5f;
+// How far a road runs past the edge of its picture, so the next one meets it whole.
+constexpr float kRoadOverlap = 12;
 
 Color shade(Color c, float k, float a = 1) { return {c.r * k, c.g * k, c.b * k, a}; }
 
@@ -309,7 +311,7 @@ void paintSegment(Painter& img, int variant, bool sides) {
       Vec2 p = beside(far, i % 2 ? 1.0f : -1.0f, 8, 20, h);
       if (clearOf(besideTaken, p, 4)) paintFlower(img, toImage(p, h), petals[i % 4]);
     }
-  paintRoad(img, pathPoints(-12, h + 12, h));
+  paintRoad(img, pathPoints(-kRoadOverlap, h + kRoadOverlap, h));
   if (t.river) paintBridge(img, toImage({mapPathX(riverY), riverY}, h));
   for (int i = 0; i < 3; ++i) {
     Vec2 p{(i % 2 ? 1 : -1) * dice.in(120, 230), dice.in(200, h - 200)};
@@ -353,8 +355,9 @@ void paintGround(Painter& img, bool sides) {
     img.fillEllipse({dice.in(0, kMapWidth), dice.in(20, h - 20)}, {dice.in(40, 80), dice.in(14, 26)},
                     Fill(shade(kThemes[0].patchLight, 1, 0.4f)));
   // The road comes down from the first segment, bending smoothly away from the path's
-  // course, and ends on the village square.
-  std::vector<Vec2> road;
+  // course, and ends on the village square. It starts above the top edge, as each
+  // segment's runs past its own, so its square-cut end leaves no notch at the seam.
+  std::vector<Vec2> road{{kMapWidth * 0.5f + mapPathX(kRoadOverlap), -kRoadOverlap}};
   Vec2 square{kMapWidth * 0.5f, h * 0.58f};
   for (float t = 0; t <= 1.001f; t += 0.04f) {
     float y = -t * square.y, bend = t * t * (3 - 2 * t);

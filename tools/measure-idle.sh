@@ -33,54 +33,43 @@ cpu_over() {
 peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 rest() { sleep "$1"; }
 
+# The window the shots go to.
+window=""
 # The game: a press and release up the board every 2 s, a little to each side in turn.
-game_window=""
+start_game() {
+  ./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress-$round.db" --width 540 \
+    --height 960 --frame-stats >"$work/game.out" 2>"$work/game.err" &
+}
 game_shots() {
   local end=$((SECONDS + $1)) x
   for ((i = 0; SECONDS < end; i++)); do
     x=$((200 + (i % 3) * 70))
-    xdotool mousemove --window "$game_window" "$x" 400 mousedown 1 sleep 0.05 mouseup 1
+    xdotool mousemove --window "$window" "$x" 400 mousedown 1 sleep 0.05 mouseup 1
     sleep 2
   done
 }
 # The peer: its fire key every 2 s.
-peer_window=""
+start_peer() { /usr/games/frozen-bubble --no-sound --solo --no-time-limit >"$work/peer.out" 2>&1 & }
 peer_shots() {
   local end=$((SECONDS + $1))
   while ((SECONDS < end)); do
-    xdotool key --window "$peer_window" Up
+    xdotool key --window "$window" Up
     sleep 2
   done
 }
 
-# One program's figures, "rest play rss", on one line.
-measure_game() {
-  ./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress-$1.db" --width 540 --height 960 \
-    --frame-stats >"$work/game.out" 2>"$work/game.err" &
-  local game=$!
-  pids+=("$game")
-  game_window=$(xdotool search --sync --name "Bubble Hatch" | head -1)
+# One program's figures, "rest play rss", on one line: started by $1, its window named $2,
+# its shots fired by $3.
+measure() {
+  local pid
+  "$1"
+  pid=$!
+  window=$(xdotool search --sync --name "$2" | head -1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep "$WARMUP"
-  local rest_cpu play_cpu
-  rest_cpu=$(cpu_over "$game" "$SECONDS_EACH" rest)
-  play_cpu=$(cpu_over "$game" "$SECONDS_EACH" game_shots)
-  echo "$rest_cpu $play_cpu $(peak_mb "$game")"
-  kill -TERM "$game"
-  wait "$game" || true
-}
-measure_peer() {
-  /usr/games/frozen-bubble --no-sound --solo --no-time-limit >"$work/peer.out" 2>&1 &
-  local peer=$!
-  pids+=("$peer")
-  peer_window=$(xdotool search --sync --name "Frozen-Bubble" | head -1)
-  xdotool windowfocus --sync "$peer_window" 2>/dev/null || true
-  sleep "$WARMUP"
-  local rest_cpu play_cpu
-  rest_cpu=$(cpu_over "$peer" "$SECONDS_EACH" rest)
-  play_cpu=$(cpu_over "$peer" "$SECONDS_EACH" peer_shots)
-  echo "$rest_cpu $play_cpu $(peak_mb "$peer")"
-  kill -TERM "$peer"
-  wait "$peer" || true
+  echo "$(cpu_over "$pid" "$SECONDS_EACH" rest) $(cpu_over "$pid" "$SECONDS_EACH" "$3") $(peak_mb "$pid")"
+  kill -TERM "$pid"
+  wait "$pid" || true
 }
 
 row() { printf '%-18s %12s %12s %14s\n' "$@"; }
@@ -88,9 +77,9 @@ row "" "rest CPU %" "play CPU %" "peak RSS MB"
 # The two take turns, so a busy moment of the machine falls on both alike.
 : >"$work/rounds"
 for ((round = 1; round <= ROUNDS; round++)); do
-  read -r a b c <<<"$(measure_game "$round")"
+  read -r a b c <<<"$(measure start_game "Bubble Hatch" game_shots)"
   row "bubblehatch $round" "$a" "$b" "$c"
-  read -r d e f <<<"$(measure_peer)"
+  read -r d e f <<<"$(measure start_peer Frozen-Bubble peer_shots)"
   row "frozen-bubble $round" "$d" "$e" "$f"
   echo "$a $b $c $d $e $f" >>"$work/rounds"
 done

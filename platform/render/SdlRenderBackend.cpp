@@ -23,9 +23,9 @@ namespace bh {
 namespace {
 // Text textures unused for this many frames are freed; stretched pictures, wanted only
 // when the layer is redrawn, are kept longer.
-constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 1200;
-// Turned copies are made for every whole degree a picture is drawn at (finer steps no one
-// sees), so a tumbling picture makes many: the least recently drawn go past this budget.
+constexpr uint64_t kKeepFrames = 120, kStretchedKeepFrames = 600;
+// Turned copies, one for each whole degree and size a picture holds (finer steps no one
+// sees): past this budget the least recently drawn go.
 constexpr size_t kTurnedBudgetBytes = 4u << 20;
 // Text is set between these sizes, pixels: smaller is unreadable, larger is no text.
 constexpr int kSmallestText = 2, kLargestText = 512;
@@ -159,11 +159,10 @@ struct SdlRenderBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
-  // Software drawing: the renderer works on this 1x1 surface, frames are composed in
-  // `composed` and only what changed is copied out to the window's surface or the
-  // offscreen one (SDL's present would send the whole window every frame).
-  SDL_Surface* canvas = nullptr;
-  SDL_Texture* composed = nullptr;
+  // Software drawing: frames are composed straight in the window's surface (or the
+  // offscreen one), and only what changed is sent to the window, where SDL's present
+  // would send it whole every frame.
+  bool software = false;
   // The format pictures are uploaded and copied in.
   uint32_t pictureFormat = SDL_PIXELFORMAT_RGBA32;
   bool video = false, ttf = false, vsync = false;
@@ -214,7 +213,6 @@ struct SdlRenderBackend::Impl {
 
   std::string createRenderer(const std::string& gl);
   bool createSoftwareRenderer(uint32_t format);
-  SDL_Surface* shown() const;
   Vec2 outputSize() const;
   SDL_Texture* target(SDL_Texture* old, int width, int height);
   bool readyLayer(int width, int height);
@@ -259,7 +257,6 @@ struct SdlRenderBackend::Impl {
   ~Impl() {
     if (window) SDL_DelEventWatch(watchWindow, this);
     if (layer) SDL_DestroyTexture(layer);
-    if (composed) SDL_DestroyTexture(composed);
     for (auto& [key, t] : texts) t.release();
     for (auto& [key, s] : stretched)
       if (s.texture) SDL_DestroyTexture(s.texture);
@@ -269,7 +266,6 @@ struct SdlRenderBackend::Impl {
     for (Font& f : fonts) TTF_CloseFont(f.font);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
-    if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -308,11 +304,13 @@ std::string SdlRenderBackend::Impl::createRenderer(const std::string& gl) {
   return gl.empty() ? line : line + " on " + gl;
 }
 
+// On the window's surface, which SDL fetches again when the window changes size, or on
+// the offscreen one.
 bool SdlRenderBackend::Impl::createSoftwareRenderer(uint32_t format) {
-  canvas = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
-  if (canvas) renderer = SDL_CreateSoftwareRenderer(canvas);
+  renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : SDL_CreateSoftwareRenderer(surface);
+  software = renderer != nullptr;
   pictureFormat = alphaFormatOf(format);
-  return renderer != nullptr;
+  return software;
 }
 
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
@@ -443,7 +441,7 @@ void SdlRenderBackend::draw(const DrawList& list) {
   Vec2 output = im.outputSize();
   bool layered = im.readyLayer(static_cast<int>(output.x), static_cast<int>(output.y));
   layers_.plan(list, output);
-  if (!layers_.present() || (im.canvas && !layered)) return;
+  if (!layers_.present() || (im.software && !layered)) return;
   ++im.frame;
   Frame f(list, output);
   if (!layered) {
@@ -451,22 +449,16 @@ void SdlRenderBackend::draw(const DrawList& list) {
     for (const DrawItem& item : list.items) im.drawItem(list, item, f);
   } else {
     if (layers_.rebuild()) im.drawLayer(list, f);
-    if (im.canvas) im.drawDamage(list, f);
+    if (im.software) im.drawDamage(list, f);
     else im.drawOver(list, f);
   }
-  if (im.window && !im.canvas) SDL_RenderPresent(im.renderer);
+  if (im.window && !im.software) SDL_RenderPresent(im.renderer);
   im.evictUnused();
 }
 
-SDL_Surface* SdlRenderBackend::Impl::shown() const { return window ? SDL_GetWindowSurface(window) : surface; }
-
 Vec2 SdlRenderBackend::Impl::outputSize() const {
   int w = 0, h = 0;
-  if (canvas) {
-    if (SDL_Surface* out = shown()) w = out->w, h = out->h;
-  } else {
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-  }
+  SDL_GetRendererOutputSize(renderer, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -489,11 +481,10 @@ SDL_Texture* SdlRenderBackend::Impl::target(SDL_Texture* old, int width, int hei
 bool SdlRenderBackend::Impl::readyLayer(int width, int height) {
   if (layerFailed || width <= 0 || height <= 0) return false;
   layer = target(layer, width, height);
-  if (canvas) composed = target(composed, width, height);
-  if (layer && (composed || !canvas)) return true;
+  if (layer) return true;
   layerFailed = true;
   owner->log(std::string("render: cannot compose frames in textures (") + SDL_GetError() +
-             (canvas ? "); nothing is shown" : "); every frame is drawn in full"));
+             (software ? "); nothing is shown" : "); every frame is drawn in full"));
   return false;
 }
 
@@ -519,12 +510,9 @@ void SdlRenderBackend::Impl::drawOver(const DrawList& list, const Frame& f) {
     if (!layers->inLayer(i)) drawItem(list, list.items[i], f, layers->settled(i));
 }
 
-// Only the boxes that changed: recomposed from the layer and what moves there, then
-// copied out (and sent, for a window).
+// Only the boxes that changed: recomposed from the layer and what moves there (and sent,
+// for a window).
 void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
-  SDL_Surface* out = shown();
-  if (!out) return;
-  SDL_SetRenderTarget(renderer, composed);
   SDL_Rect viewport = viewportOf(list, f);
   damage.clear();
   for (const Rect& box : layers->damage()) {
@@ -538,11 +526,7 @@ void SdlRenderBackend::Impl::drawDamage(const DrawList& list, const Frame& f) {
     for (size_t i = 0; i < list.items.size(); ++i)
       if (!layers->inLayer(i) && layers->bounds(i).overlaps(box)) drawItem(list, list.items[i], f, layers->settled(i));
   }
-  for (const SDL_Rect& r : damage) {
-    auto* at = static_cast<uint8_t*>(out->pixels) + r.y * out->pitch + r.x * out->format->BytesPerPixel;
-    SDL_RenderReadPixels(renderer, &r, out->format->format, at, out->pitch);
-  }
-  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderFlush(renderer);
   if (window) SDL_UpdateWindowSurfaceRects(window, damage.data(), static_cast<int>(damage.size()));
 }
 
@@ -587,9 +571,9 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   // Turns are drawn to the whole degree, so a sway of less than half a degree is none.
-  bool plain = canvas && std::lround(item.rotation) % 360 == 0 && flip == SDL_FLIP_NONE;
+  bool plain = software && std::lround(item.rotation) % 360 == 0 && flip == SDL_FLIP_NONE;
   if (plain) drawStretched(item.texture, dst, item.color, settled);
-  else if (!canvas || !drawTurned(item.texture, dst, centre, item.rotation, flip, item.color))
+  else if (!software || !drawTurned(item.texture, dst, centre, item.rotation, flip, item.color))
     copy(t, dst, item.rotation, centre, flip, item.color);
 }
 
@@ -779,7 +763,7 @@ void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float de
   if (degrees == 0 && flip == SDL_FLIP_NONE) {
     tint(t, c);
     SDL_RenderCopyF(renderer, t, nullptr, &dst);
-  } else if (canvas) {
+  } else if (software) {
     // SDL's software renderer turns a rotated or flipped copy through scratch images the
     // size of the whole picture, clipped or not; two textured triangles cost only the
     // pixels they cover.
@@ -970,8 +954,7 @@ void SdlRenderBackend::Impl::drawLine(const DrawList& list, const DrawItem& item
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* error) {
-  // A software window's frame is in the texture it was composed in.
-  SDL_SetRenderTarget(impl_->renderer, impl_->composed);
+  SDL_RenderFlush(impl_->renderer);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   SDL_Surface* shot = impl_->surface;
@@ -984,7 +967,6 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* erro
       shot = nullptr;
     }
   }
-  SDL_SetRenderTarget(impl_->renderer, nullptr);
   if (!shot) {
     setError(error, std::string("render: cannot read the frame for ") + path + ": " + SDL_GetError());
     return false;

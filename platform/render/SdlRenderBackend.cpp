@@ -198,7 +198,7 @@ struct SdlRenderBackend::Impl {
   std::unordered_map<uint64_t, Turned> turned;
   size_t turnedBytes = 0;
   uint64_t turnedUses = 0;
-  // Turns asked for once and not yet turned, with the frame they were asked in.
+  // Turns asked for and not yet copied, with the last frame each was asked in.
   std::unordered_map<uint64_t, uint64_t> turnsAsked;
   SDL_Texture* scratch = nullptr;
   std::vector<SDL_Vertex> vertices;

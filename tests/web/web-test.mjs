@@ -169,8 +169,19 @@ async function main() {
       let s = await game.state();
       if (!panels(s).includes('WinView')) throw new Error(`level 1 was lost (panels: ${panels(s)})`);
       // The panel saves the stars and the unlock as it drops in, the wallet once it has
-      // counted the bonus out.
-      s = await game.waitFor('the win\'s bonus to be paid', (n) => n.level?.bonusCoin === 0, 20);
+      // counted the bonus out. A three-star win first shows a free gift one time in three
+      // (the game's random numbers fall with the frames the browser gave): a player opens
+      // it and takes it.
+      const paid = (n) => n.level?.bonusCoin === 0;
+      const gift = () => game.find('openChest');
+      s = await game.waitFor('the win\'s bonus to be paid, or a gift', async (n) => paid(n) || !!(await gift()), 20);
+      const chest = !paid(s) && (await gift());
+      if (chest) {
+        // The closed chest wobbles, so it is touched where it is, not once it holds still.
+        await game.touch(chest.x + chest.width / 2, chest.y + chest.height / 2);
+        await game.tap('tapTickChest', 20);
+        s = await game.waitFor('the win\'s bonus to be paid after the gift', paid, 20);
+      }
       before = pick(s.store);
       if (!(before.stars >= 1 && before.stars <= 3)) throw new Error(`level 1's stars are ${before.stars}, not 1 to 3`);
       if (before.lastLock !== 2) throw new Error(`the highest unlocked level is ${before.lastLock}, not 2`);

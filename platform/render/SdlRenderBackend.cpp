@@ -83,6 +83,30 @@ std::optional<Color> solidColour(const Image& image) {
   return Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
 }
 
+// The part of an image that its see-through margins leave, a pixel of them kept for the
+// filtering at its edge; the whole image where it has none (or nothing to see).
+SDL_Rect seenPart(const Image& image) {
+  int w = image.width(), h = image.height(), minX = w, minY = h, maxX = -1, maxY = -1;
+  const uint8_t* px = image.pixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (px[(static_cast<size_t>(y) * w + x) * 4 + 3] != 0)
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  if (maxX < 0) return {0, 0, w, h};
+  minX = std::max(0, minX - 1), minY = std::max(0, minY - 1);
+  maxX = std::min(w - 1, maxX + 1), maxY = std::min(h - 1, maxY + 1);
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+Image cropped(const Image& image, const SDL_Rect& part) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(part.w) * part.h * 4);
+  for (int y = 0; y < part.h; ++y)
+    std::memcpy(&rgba[static_cast<size_t>(y) * part.w * 4],
+                image.pixels() + (static_cast<size_t>(part.y + y) * image.width() + part.x) * 4,
+                static_cast<size_t>(part.w) * 4);
+  return Image(part.w, part.h, std::move(rgba));
+}
+
 void setError(std::string* error, const std::string& line) {
   if (error) *error = line;
 }
@@ -169,10 +193,12 @@ struct SdlRenderBackend::Impl {
   FontFiles files;
   bool fontsMissing = false, displayMissing = false;
   // An uploaded image; one of a single colour is drawn as a filled box, which SDL's
-  // software renderer fills far faster than it stretches a texture.
+  // software renderer fills far faster than it stretches a texture. Only the part its
+  // see-through margins leave is uploaded and drawn (`part`, in fractions of the whole).
   struct Picture {
     SDL_Texture* texture;
     std::optional<Color> solid;
+    SDL_FRect part;
   };
   std::vector<Picture> pictures;
   std::vector<Font> fonts;
@@ -412,8 +438,12 @@ Letterbox SdlRenderBackend::windowLetterbox(Vec2 logicalSize) const {
   return fitLetterbox(windowSize(), logicalSize);
 }
 
-int SdlRenderBackend::createTexture(const Image& image) {
-  if (image.empty()) return -1;
+int SdlRenderBackend::createTexture(const Image& whole) {
+  if (whole.empty()) return -1;
+  SDL_Rect part = seenPart(whole);
+  bool margins = part.w != whole.width() || part.h != whole.height();
+  Image seen = margins ? cropped(whole, part) : Image();
+  const Image& image = margins ? seen : whole;
   uint32_t format = impl_->pictureFormat;
   SDL_Texture* t = SDL_CreateTexture(impl_->renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
   if (!t) {
@@ -431,7 +461,10 @@ int SdlRenderBackend::createTexture(const Image& image) {
   SDL_UpdateTexture(t, nullptr, px.data(), pitch);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  impl_->pictures.push_back({t, solidColour(image)});
+  float w = static_cast<float>(whole.width()), h = static_cast<float>(whole.height());
+  SDL_FRect fraction{static_cast<float>(part.x) / w, static_cast<float>(part.y) / h, static_cast<float>(part.w) / w,
+                     static_cast<float>(part.h) / h};
+  impl_->pictures.push_back({t, solidColour(image), fraction});
   return static_cast<int>(impl_->pictures.size()) - 1;
 }
 
@@ -566,8 +599,12 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
   float unit = f.unit(item);
   float w = item.size.x * unit, h = item.size.y * unit;
   Vec2 at = f.toWindow(item, item.position);
-  SDL_FPoint centre{item.pivot.x * w, (1 - item.pivot.y) * h};
-  SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
+  // The picture's seen part, where it lies in the sprite's box (mirrored with it), and the
+  // pivot from that part's corner.
+  const SDL_FRect& part = pictures[item.texture].part;
+  float left = item.flipX ? 1 - part.x - part.w : part.x, top = item.flipY ? 1 - part.y - part.h : part.y;
+  SDL_FPoint centre{(item.pivot.x - left) * w, (1 - item.pivot.y - top) * h};
+  SDL_FRect dst{at.x - centre.x, at.y - centre.y, part.w * w, part.h * h};
   if (std::optional<Color> solid = pictures[item.texture].solid) return fillSprite(item, *solid, dst, centre);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   // Turns are drawn to the whole degree, so a sway of less than half a degree is none.

@@ -437,6 +437,55 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
   }
 }
 
+// Only the part a picture's see-through margins leave is uploaded: it is still drawn where
+// it lies in the sprite's box, mirrored and turned with it.
+TEST(OffscreenRender, aPictureWithSeeThroughMarginsKeepsItsPlace) {
+  std::string error;
+  std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
+  if (!backend) GTEST_SKIP() << error;
+  Image corner(20, 20);
+  corner.fillRoundedRect({2, 2}, {8, 8}, 0, Fill(Color{1, 0, 0, 1}));
+  int texture = backend->createTexture(corner);
+  struct Case {
+    bool flipX;
+    float degrees;
+    Vec2 red, clear;
+    const char* what;
+  } cases[] = {
+      {false, 0, {65, 65}, {135, 135}, "the top-left corner"},
+      {true, 0, {135, 65}, {65, 65}, "mirrored: the top-right corner"},
+      {false, 180, {135, 135}, {65, 65}, "turned half round: the bottom-right corner"},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.screenSize = {200, 200};
+    DrawItem& item = list.add(DrawItem::Kind::Sprite);
+    item.screenSpace = true;
+    item.texture = texture;
+    item.color = {1, 1, 1, 1};
+    item.position = {100, 100};
+    item.size = {200, 200};
+    item.flipX = c.flipX;
+    item.rotation = c.degrees;
+    backend->draw(list);
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "margins.png").string();
+    ASSERT_TRUE(backend->saveScreenshot(path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    auto red = [&](Vec2 at) {
+      const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch +
+                         static_cast<int>(at.x) * 4;
+      return p[0] > 200 && p[1] < 50;
+    };
+    EXPECT_TRUE(red(c.red)) << c.what;
+    EXPECT_FALSE(red(c.clear)) << c.what;
+    SDL_FreeSurface(rgba);
+  }
+}
+
 TEST(WindowRender, aWindowWithNoDisplayToShowItIsRefusedNamingTheDisplay) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   std::string error;

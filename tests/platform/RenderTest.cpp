@@ -338,18 +338,21 @@ TEST(OffscreenRender, missingFontIsOneRenderLineAndTextIsSkipped) {
 }
 
 namespace {
+Image redDot() {
+  Image picture(8, 8);
+  picture.fillCircle({4, 4}, 3, Fill(Color{1, 0, 0, 1}));
+  return picture;
+}
+
 // One small picture on a 200 × 200 surface, drawn alone in a frame as asked.
 struct OnePicture {
   std::string error;
   std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
   int texture = -1;
-  OnePicture() {
-    if (!backend) return;
-    Image picture(8, 8);
-    picture.fillCircle({4, 4}, 3, Fill(Color{1, 0, 0, 1}));
-    texture = backend->createTexture(picture);
+  explicit OnePicture(const Image& picture = redDot()) {
+    if (backend) texture = backend->createTexture(picture);
   }
-  void draw(Vec2 at, Vec2 size, float degrees = 0) {
+  void draw(Vec2 at, Vec2 size, float degrees = 0, bool flipX = false) {
     DrawList list;
     list.screenSize = {200, 200};
     DrawItem& item = list.add(DrawItem::Kind::Sprite);
@@ -359,7 +362,21 @@ struct OnePicture {
     item.position = at;
     item.size = size;
     item.rotation = degrees;
+    item.flipX = flipX;
     backend->draw(list);
+  }
+  // The frame shown last, RGBA row by row.
+  std::vector<int> pixels() {
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "one-picture.png").string();
+    EXPECT_TRUE(backend->saveScreenshot(path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::vector<int> px;
+    if (rgba)
+      for (int i = 0; i < rgba->w * rgba->h * 4; ++i) px.push_back(static_cast<const uint8_t*>(rgba->pixels)[i]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return px;
   }
 };
 }  // namespace
@@ -407,17 +424,7 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
   // A hundredth of a pixel apart, so each frame is drawn, on the same whole pixels.
   auto shot = [&](float degrees, float nudge) {
     one.draw({100.3f + nudge, 99.6f}, {30.4f, 20}, degrees);
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "turn.png").string();
-    std::string error;
-    EXPECT_TRUE(one.backend->saveScreenshot(path, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    std::vector<int> px;
-    if (rgba)
-      for (int i = 0; i < rgba->w * rgba->h * 4; ++i) px.push_back(static_cast<const uint8_t*>(rgba->pixels)[i]);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-    return px;
+    return one.pixels();
   };
   for (float degrees : {33.2f, 90.0f, 250.7f}) {
     size_t copies = one.backend->turnedCopies();
@@ -440,12 +447,10 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
 // Only the part a picture's see-through margins leave is uploaded: it is still drawn where
 // it lies in the sprite's box, mirrored and turned with it.
 TEST(OffscreenRender, aPictureWithSeeThroughMarginsKeepsItsPlace) {
-  std::string error;
-  std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::openSurface(200, 200, {}, &error);
-  if (!backend) GTEST_SKIP() << error;
   Image corner(20, 20);
   corner.fillRoundedRect({2, 2}, {8, 8}, 0, Fill(Color{1, 0, 0, 1}));
-  int texture = backend->createTexture(corner);
+  OnePicture one(corner);
+  if (!one.backend) GTEST_SKIP() << one.error;
   struct Case {
     bool flipX;
     float degrees;
@@ -457,32 +462,15 @@ TEST(OffscreenRender, aPictureWithSeeThroughMarginsKeepsItsPlace) {
       {false, 180, {135, 135}, {65, 65}, "turned half round: the bottom-right corner"},
   };
   for (const Case& c : cases) {
-    DrawList list;
-    list.screenSize = {200, 200};
-    DrawItem& item = list.add(DrawItem::Kind::Sprite);
-    item.screenSpace = true;
-    item.texture = texture;
-    item.color = {1, 1, 1, 1};
-    item.position = {100, 100};
-    item.size = {200, 200};
-    item.flipX = c.flipX;
-    item.rotation = c.degrees;
-    backend->draw(list);
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "margins.png").string();
-    ASSERT_TRUE(backend->saveScreenshot(path, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
+    one.draw({100, 100}, {200, 200}, c.degrees, c.flipX);
+    std::vector<int> px = one.pixels();
+    ASSERT_EQ(px.size(), 200u * 200u * 4u);
     auto red = [&](Vec2 at) {
-      const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch +
-                         static_cast<int>(at.x) * 4;
-      return p[0] > 200 && p[1] < 50;
+      size_t i = (static_cast<size_t>(at.y) * 200 + static_cast<size_t>(at.x)) * 4;
+      return px[i] > 200 && px[i + 1] < 50;
     };
     EXPECT_TRUE(red(c.red)) << c.what;
     EXPECT_FALSE(red(c.clear)) << c.what;
-    SDL_FreeSurface(rgba);
   }
 }
 

@@ -268,10 +268,10 @@ struct SdlRenderBackend::Impl {
     SDL_FRect inner(int w, int h) const;
   };
   static TurnedBox turnedBox(int width, int height, int degrees);
-  std::optional<const Turned*> turnedCopy(int picture, int width, int height, int degrees, int flip);
-  Turned makeTurned(int picture, int width, int height, int degrees, int flip);
+  const Turned* turnedCopy(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
+  Turned makeTurned(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   void dropLeastUsedTurned();
-  SDL_Texture* scratchTurn(int picture, int width, int height, int degrees, int flip);
+  SDL_Texture* scratchTurn(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   void drawTurnedPicture(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   template <class Draw>
   SDL_Texture* copyOf(SDL_Texture* source, int width, int height, Draw draw);
@@ -615,9 +615,8 @@ void SdlRenderBackend::Impl::drawSprite(const DrawItem& item, const Frame& f, bo
 }
 
 // The picture turned to a whole degree at a whole size, its middle where the turned box's
-// middle falls, on whole pixels: from its turned copy, or straight the first time that
-// turn is asked for, on the pixels the copy will use. False where it has no copy (too
-// large for the budget, or none could be made).
+// middle falls, on whole pixels: from its turned copy, or else turned in the scratch on
+// the same pixels. False where it is too large for either, or neither could be made.
 bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
                                         int flip, Color c) {
   constexpr int kLargest = 1 << 12;
@@ -632,8 +631,8 @@ bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_F
   Vec2 middle = pivot + rotate(Vec2{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f} - pivot, -degrees);
   SDL_Rect r{static_cast<int>(std::lround(middle.x - static_cast<float>(box.width) * 0.5f)),
              static_cast<int>(std::lround(middle.y - static_cast<float>(box.height) * 0.5f)), box.width, box.height};
-  std::optional<const Turned*> copied = turnedCopy(picture, w, h, step, flip);
-  SDL_Texture* from = copied ? (*copied ? (*copied)->texture : nullptr) : scratchTurn(picture, w, h, step, flip);
+  const Turned* kept = turnedCopy(picture, w, h, step, flip, box);
+  SDL_Texture* from = kept ? kept->texture : scratchTurn(picture, w, h, step, flip, box);
   if (!from) return false;
   SDL_Rect area{0, 0, box.width, box.height};
   tint(from, c);
@@ -643,8 +642,8 @@ bool SdlRenderBackend::Impl::drawTurned(int picture, const SDL_FRect& dst, SDL_F
 
 // A turn not kept is turned into the scratch texture's corner and copied from there: a
 // copy's pixels, where blending it straight in would take SDL's slowest path.
-SDL_Texture* SdlRenderBackend::Impl::scratchTurn(int picture, int width, int height, int degrees, int flip) {
-  TurnedBox box = turnedBox(width, height, degrees);
+SDL_Texture* SdlRenderBackend::Impl::scratchTurn(int picture, int width, int height, int degrees, int flip,
+                                                 const TurnedBox& box) {
   int w = 0, h = 0;
   if (!scratch || SDL_QueryTexture(scratch, nullptr, nullptr, &w, &h) != 0 || w < box.width || h < box.height) {
     // Grown in steps, so a few sizes settle it.
@@ -677,11 +676,10 @@ SDL_FRect SdlRenderBackend::Impl::TurnedBox::inner(int w, int h) const {
   return {(static_cast<float>(width) - fw) * 0.5f, (static_cast<float>(height) - fh) * 0.5f, fw, fh};
 }
 
-// The turned copy; none (turned in the scratch) for a turn not also asked for in the frame
-// before, as what tumbles passes each degree in a frame; null where it cannot be made.
-std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::turnedCopy(int picture, int width,
-                                                                                         int height, int degrees,
-                                                                                         int flip) {
+// The turned copy; none for a turn not also asked for in the frame before (what tumbles
+// passes each degree in a frame), or where none could be made.
+const SdlRenderBackend::Impl::Turned* SdlRenderBackend::Impl::turnedCopy(int picture, int width, int height,
+                                                                          int degrees, int flip, const TurnedBox& box) {
   uint64_t key = static_cast<uint64_t>(picture) << 35 | static_cast<uint64_t>(width) << 23 |
                  static_cast<uint64_t>(height) << 11 | static_cast<uint64_t>(degrees) << 2 |
                  static_cast<uint64_t>(flip);
@@ -690,9 +688,9 @@ std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::tur
     auto [asked, first] = turnsAsked.try_emplace(key, frame);
     bool held = !first && asked->second + 1 == frame;
     asked->second = frame;
-    if (!held) return std::nullopt;
+    if (!held) return nullptr;
     turnsAsked.erase(asked);
-    Turned made = makeTurned(picture, width, height, degrees, flip);
+    Turned made = makeTurned(picture, width, height, degrees, flip, box);
     if (!made.texture) return nullptr;
     it = turned.emplace(key, made).first;
     turnedBytes += static_cast<size_t>(made.width) * made.height * 4;
@@ -703,8 +701,7 @@ std::optional<const SdlRenderBackend::Impl::Turned*> SdlRenderBackend::Impl::tur
 }
 
 SdlRenderBackend::Impl::Turned SdlRenderBackend::Impl::makeTurned(int picture, int width, int height, int degrees,
-                                                                  int flip) {
-  TurnedBox box = turnedBox(width, height, degrees);
+                                                                  int flip, const TurnedBox& box) {
   SDL_Texture* t = copyOf(pictures[picture].texture, box.width, box.height,
                           [&] { drawTurnedPicture(picture, width, height, degrees, flip, box); });
   return {t, box.width, box.height, 0};

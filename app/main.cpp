@@ -5,8 +5,8 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
+#include "art/paint/BakedAssets.h"
 #include "content/EditorScene.h"
-#include "content/art/BakedAssets.h"
 #include "content/StoreLinks.h"
 #include "editor/LevelCheck.h"
 #include "platform/app/App.h"

@@ -5,8 +5,8 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
-#include "content/art/ArtCache.h"
-#include "content/art/BallArt.h"
+#include "art/paint/ArtCache.h"
+#include "art/paint/BallArt.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"

@@ -1,7 +1,5 @@
 #pragma once
 // The special balls: their templates, and the bag beside the gun that loads them.
-#include "board/Ball.h"
-#include "platform/render/Image.h"
 
 namespace bh {
 class Engine;
@@ -10,10 +8,6 @@ class StaticSpriteGame;
 }  // namespace bh
 
 namespace bh::content {
-
-/// The picture of a lightning, bomb or fire ball, as the board and the bag show it
-/// (empty for any other kind).
-Image drawSpecialBall(SPECIALBALL_TYPE type);
 
 /// Registers the lightning, bomb and fire ball templates, built on the ordinary ball of
 /// kind 0 (so they carry the same colliders), each with its own picture.

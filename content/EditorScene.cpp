@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "art/paint/EditorArt.h"
+#include "art/paint/SceneArt.h"
 #include "board/BallKind.h"
 #include "board/StaticSpriteGame.h"
 #include "content/ContentParts.h"
 #include "content/Layout.h"
 #include "content/PanelParts.h"
 #include "content/ViewCover.h"
-#include "content/art/EditorArt.h"
-#include "content/art/SceneArt.h"
 #include "editor/EditSession.h"
 #include "editor/LevelEditor.h"
 #include "platform/core/Engine.h"

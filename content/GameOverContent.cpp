@@ -1,8 +1,8 @@
 #include "content/GameOverContent.h"
 
+#include "art/paint/ArtCache.h"
+#include "art/paint/DragonArt.h"
 #include "content/PanelParts.h"
-#include "content/art/ArtCache.h"
-#include "content/art/DragonArt.h"
 #include "level/GameController.h"
 #include "panels/GameOver.h"
 #include "platform/core/Engine.h"

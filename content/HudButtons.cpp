@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "art/paint/SceneArt.h"
 #include "content/Layout.h"
 #include "content/PanelParts.h"
-#include "content/art/SceneArt.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiButton.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "art/anim/AnimArt.h"
+#include "art/anim/LevelAnimations.h"
+#include "art/paint/ArtCache.h"
 #include "board/StaticSpriteGame.h"
-#include "content/anim/AnimArt.h"
-#include "content/anim/LevelAnimations.h"
-#include "content/art/ArtCache.h"
 #include "level/Compliment.h"
 #include "level/DragonUIBaby.h"
 #include "level/GameController.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "art/anim/AnimArt.h"
+#include "art/paint/ArtCache.h"
+#include "art/paint/BallArt.h"
 #include "content/Layout.h"
 #include "content/ViewCover.h"
-#include "content/anim/AnimArt.h"
-#include "content/art/ArtCache.h"
-#include "content/art/BallArt.h"
 #include "level/GameController.h"
 #include "level/IntroGame.h"
 #include "platform/anim/Animation.h"

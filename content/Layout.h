@@ -11,6 +11,8 @@ inline constexpr Vec2 kScreen{540, 960};
 inline constexpr Vec3 kCameraPosition{-0.245f, 0, -10};
 inline constexpr float kCameraHalfHeight = 10.2f;
 inline constexpr Vec2 kCameraViewAnchor{0.5f, 0};
+// The world size the reference screen shows.
+inline constexpr Vec2 kReferenceView{2 * kCameraHalfHeight * kScreen.x / kScreen.y, 2 * kCameraHalfHeight};
 
 // Playfield: the side walls stand at the outer ball edges of the classic grid.
 inline constexpr float kWallInnerLeft = -5.88f;

@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/paint/SceneArt.h"
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
 #include "content/BagContent.h"
 #include "content/BoardContent.h"
-#include "content/GameOverContent.h"
 #include "content/ContentParts.h"
+#include "content/GameOverContent.h"
 #include "content/HudButtons.h"
 #include "content/HudContent.h"
 #include "content/IntroContent.h"
@@ -18,9 +19,8 @@
 #include "content/UiParts.h"
 #include "content/ViewCover.h"
 #include "content/WinContent.h"
-#include "content/feel/ContrastBackdrop.h"
-#include "content/feel/HandedSide.h"
-#include "content/art/SceneArt.h"
+#include "feel/ContrastBackdrop.h"
+#include "feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -41,7 +41,7 @@ const Color kHudText{1, 1, 1, 1};
 
 // The level's scenery painted on past its portrait picture for a wider or taller view.
 Sprite widenedBackground(Renderer& renderer, const Sprite& framed, Vec2 viewSize) {
-  SceneReach reach = backgroundReach(viewSize);
+  SceneReach reach = backgroundReach(viewSize, layout::kReferenceView);
   const StaticSpriteGame* sprites = maybeService<StaticSpriteGame>();
   if (reach == SceneReach{} || !sprites) return {};
   const std::vector<Sprite>& list = sprites->bgListSp;

@@ -1,8 +1,8 @@
 #include "content/MascotContent.h"
 
+#include "art/anim/MascotAnimations.h"
 #include "content/Layout.h"
-#include "content/anim/MascotAnimations.h"
-#include "content/feel/HandedSide.h"
+#include "feel/HandedSide.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
 #include "platform/anim/SkeletonAnimation.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "content/anim/KeyedClip.h"
-#include "content/anim/LevelAnimations.h"
-#include "content/feel/PanelPace.h"
+#include "art/anim/KeyedClip.h"
+#include "art/anim/LevelAnimations.h"
+#include "feel/PanelPace.h"
 #include "level/StarChallenge.h"
 #include "panels/PopView.h"
 #include "platform/anim/SkeletonAnimation.h"

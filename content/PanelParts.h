@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "content/art/PanelArt.h"
+#include "art/paint/PanelArt.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Image.h"

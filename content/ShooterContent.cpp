@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "art/paint/ArtCache.h"
 #include "content/Layout.h"
-#include "content/art/ArtCache.h"
-#include "content/feel/HandedSide.h"
+#include "feel/HandedSide.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"

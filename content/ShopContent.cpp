@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "art/paint/SceneArt.h"
 #include "board/Ball.h"
-#include "content/BagContent.h"
 #include "content/PanelParts.h"
 #include "content/UiParts.h"
-#include "content/art/SceneArt.h"
+#include "feel/BallStyles.h"
 #include "level/GameController.h"
 #include "panels/CellShop.h"
 #include "panels/Shopview.h"

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/anim/KeyedClip.h"
+#include "art/paint/TitleArt.h"
 #include "content/ContentParts.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
-#include "content/anim/KeyedClip.h"
-#include "content/art/TitleArt.h"
 #include "map/LogoMenu.h"
 #include "map/MenuManager.h"
 #include "map/StarBgt.h"

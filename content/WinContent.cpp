@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "content/BagContent.h"
+#include "art/anim/AnimArt.h"
+#include "art/anim/KeyedClip.h"
+#include "art/anim/LevelAnimations.h"
+#include "art/paint/ArtCache.h"
+#include "art/paint/DragonArt.h"
+#include "art/paint/SceneArt.h"
 #include "content/PanelParts.h"
 #include "content/UiParts.h"
-#include "content/anim/AnimArt.h"
-#include "content/anim/KeyedClip.h"
-#include "content/anim/LevelAnimations.h"
-#include "content/art/ArtCache.h"
-#include "content/art/DragonArt.h"
-#include "content/art/SceneArt.h"
+#include "feel/BallStyles.h"
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
 #include "panels/Chest.h"

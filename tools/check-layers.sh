@@ -6,8 +6,9 @@
 #   tools/check-layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
 #   tools/check-layers.sh --self-test  plants good and bad files in a scratch tree
 #
-# Layers, lowest first: platform, the game folders, content, the programs (app, sim, and
-# the tools beside them).
+# Layers, lowest first: platform, the art (pictures, clips and sound recipes, which know
+# only platform), the game folders, content, the programs (app, sim, and the tools beside
+# them).
 # A file may include its own layer and the ones below. Game folders may include each
 # other (they do, in cycles, today). Inside platform every subsystem may include core
 # and core includes nothing outside itself; the table below is the rest, the smallest
@@ -16,9 +17,10 @@ set -euo pipefail
 
 declare -A RANK=(
   [platform]=0
-  [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1 [editor]=1
-  [content]=2
-  [app]=3 [sim]=3 [tools]=3
+  [art]=1
+  [board]=2 [shooter]=2 [level]=2 [panels]=2 [map]=2 [audio]=2 [ads]=2 [editor]=2 [feel]=2
+  [content]=3
+  [app]=4 [sim]=4 [tools]=4
 )
 declare -A PLATFORM_USES=(
   [core]=""

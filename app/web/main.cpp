@@ -12,7 +12,7 @@
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
 #include "app/web/PageProbe.h"
-#include "content/art/BakedAssets.h"
+#include "art/paint/BakedAssets.h"
 #include "content/StoreLinks.h"
 #include "platform/app/App.h"
 #include "platform/app/EngineFactory.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "art/sound/SoundBank.h"
 #include "audio/SoundManager.h"
-#include "content/sound/SoundBank.h"
-#include "content/sound/SoundContent.h"
+#include "content/SoundContent.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioDevice.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/anim/LevelAnimations.h"
+#include "art/anim/LevelAnimations.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"

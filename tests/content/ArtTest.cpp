@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "content/art/BallArt.h"
-#include "content/art/SceneArt.h"
+#include "art/paint/BallArt.h"
+#include "art/paint/SceneArt.h"
 
 using namespace bh;
 using namespace bh::content;

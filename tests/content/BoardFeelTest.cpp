@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "art/paint/BallArt.h"
 #include "board/PlayFixture.h"
-#include "content/art/BallArt.h"
-#include "content/feel/FallingBallLooks.h"
-#include "content/feel/ScorePopups.h"
-#include "content/feel/ScreenShake.h"
+#include "feel/FallingBallLooks.h"
+#include "feel/ScorePopups.h"
+#include "feel/ScreenShake.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleRenderer.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/sound/SoundBank.h"
+#include "art/sound/SoundBank.h"
 #include "helpers/SimRun.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioDevice.h"

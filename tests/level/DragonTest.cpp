@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "art/anim/MascotAnimations.h"
 #include "content/Layout.h"
 #include "content/MascotContent.h"
-#include "content/anim/MascotAnimations.h"
-#include "content/sound/SoundContent.h"
+#include "content/SoundContent.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
 #include "platform/anim/SkeletonAnimation.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/art/MapArt.h"
+#include "art/paint/MapArt.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "map/CloudWelcome.h"

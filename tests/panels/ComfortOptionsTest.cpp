@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/art/BallArt.h"
-#include "content/feel/ScreenShake.h"
+#include "art/paint/BallArt.h"
+#include "feel/ScreenShake.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "map/MapController.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "art/paint/SceneArt.h"
 #include "content/Layout.h"
-#include "content/art/SceneArt.h"
 #include "helpers/SimRun.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -201,15 +201,15 @@ TEST(ScreenShape, backgroundsReachPastEveryViewUpToTheWidestAndKeepThePortraitBe
   const float h = 2 * layout::kCameraHalfHeight;
   const Vec2 reference{h * layout::kScreen.x / layout::kScreen.y, h};
   const Vec2 margin = content::backgroundWorldSize() - reference;
-  EXPECT_EQ(content::backgroundReach(reference), SceneReach{});
+  EXPECT_EQ(content::backgroundReach(reference, layout::kReferenceView), SceneReach{});
   // 800x600, 1920x1080, 1024x1024, 540x1170 and 1080x2400 in world units.
   for (Vec2 view : {Vec2{27.2f, 20.4f}, Vec2{36.27f, 20.4f}, Vec2{20.4f, 20.4f}, Vec2{11.475f, 24.86f}, Vec2{11.475f, 25.5f}}) {
     SCOPED_TRACE(testing::Message() << view.x << " x " << view.y);
-    Vec2 size = content::backgroundWorldSize(content::backgroundReach(view));
+    Vec2 size = content::backgroundWorldSize(content::backgroundReach(view, layout::kReferenceView));
     EXPECT_GE(size.x, view.x + margin.x);
     EXPECT_GE(size.y, view.y + margin.y);
   }
-  SceneReach widest = content::backgroundReach({200, 200});
+  SceneReach widest = content::backgroundReach({200, 200}, layout::kReferenceView);
   EXPECT_EQ(widest.sides, 2);
   EXPECT_EQ(widest.top, 1);
 

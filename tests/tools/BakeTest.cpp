@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "content/art/ArtCache.h"
-#include "content/art/BallArt.h"
-#include "content/art/TitleArt.h"
-#include "content/sound/SoundBank.h"
+#include "art/paint/ArtCache.h"
+#include "art/paint/BallArt.h"
+#include "art/paint/TitleArt.h"
+#include "art/sound/SoundBank.h"
 #include "helpers/SimRun.h"
 #include "tools/bake/Bake.h"
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "content/art/ArtCache.h"
-#include "content/sound/SoundBank.h"
+#include "art/paint/ArtCache.h"
+#include "art/sound/SoundBank.h"
 #include "sim/Simulator.h"
 
 namespace bh::bake {

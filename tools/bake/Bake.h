@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "content/art/BakedAssets.h"
+#include "art/paint/BakedAssets.h"
 
 namespace bh::bake {
 

@@ -11,5 +11,5 @@ string(SHA256 stamp "${all}")
 string(SUBSTRING "${stamp}" 0 32 stamp)
 file(WRITE "${OUT}"
   "// Made by the build from the art and sound code; do not edit.\n"
-  "#include \"content/art/BakedAssets.h\"\n\n"
+  "#include \"art/paint/BakedAssets.h\"\n\n"
   "std::string_view bh::content::bakedCodeStamp() { return \"${stamp}\"; }\n")

@@ -1,6 +1,5 @@
 #include "content/GameOverContent.h"
 
-#include "art/paint/ArtCache.h"
 #include "art/paint/DragonArt.h"
 #include "content/PanelParts.h"
 #include "level/GameController.h"
@@ -33,26 +32,6 @@ constexpr Vec2 kButtonSize{164, 80};
 
 const Color kTitle = hexColor(0xfff6d8);
 
-// The baby dragon, still caught: a tear on each cheek and a cold blue glow.
-Image sadDragon() {
-  constexpr float k = 0.64f;  // drawn on a 320-pixel canvas
-  Image img(320, 320);
-  Vec2 c{160, 166};
-  img.fillCircle(c, 147, Fill::radial(c, 147, {{0, hexColor(0x9ad8ff, 0.55f)}, {1, hexColor(0x9ad8ff, 0)}}));
-  paintDragon(img, c + Vec2{0, 6}, 120 * k, babyDragonLook());
-  for (float side : {-1.0f, 1.0f}) {
-    Vec2 tear = c + Vec2{side * 60, 25} * k;
-    Vec2 drop[] = {tear + Vec2{0, -22} * k, tear + Vec2{11, 2} * k, tear + Vec2{0, 14} * k, tear + Vec2{-11, 2} * k};
-    img.fillPolygon(drop, Fill(hexColor(0x5cc8ff, 0.9f)));
-    img.fillCircle(tear + Vec2{0, 4} * k, 11 * k, Fill(hexColor(0x5cc8ff, 0.9f)));
-    img.fillCircle(tear + Vec2{-3, 0} * k, 3.5f * k, Fill(hexColor(0xffffff, 0.8f)));
-  }
-  // The ball still holding it.
-  img.ring(c, 170 * k, 8 * k, Fill(hexColor(0xffffff, 0.45f)));
-  img.fillEllipse(c + Vec2{-60, -110} * k, Vec2{50, 22} * k, Fill(hexColor(0xffffff, 0.35f)), -30);
-  return img;
-}
-
 }  // namespace
 
 void buildGameOverPanel(Engine& e, GameController& gc) {
@@ -64,7 +43,7 @@ void buildGameOverPanel(Engine& e, GameController& gc) {
   picture(e, "Card", c, drawPanelCard(460, 560), {}, kCardSize);
   picture(e, "Ribbon", c, drawRibbon(400, 106), kRibbonOffset, kRibbonSize);
   label(e, "Title", c, "OUT OF MOVES", kRibbonOffset + Vec2{0, ribbonBandLift(106)}, {.size = 28, .color = kTitle});
-  picture(e, "Dragon", c, cachedArt("sadDragon", sadDragon), kDragonOffset, kDragonSize);
+  picture(e, "Dragon", c, drawSadDragon(), kDragonOffset, kDragonSize);
   label(e, "Line", c, "The baby dragons still need you!", kLineOffset, {.size = kLineSize, .color = kTitle})->width = kLineWidth;
   bindTap(pillButton(e, "tapHome", c, ButtonColour::Blue, "HOME", kHomeOffset, kButtonSize), *view, &GameOver::tapHome);
   bindTap(pillButton(e, "tapReplay", c, ButtonColour::Orange, "REPLAY", kReplayOffset, kButtonSize), *view,

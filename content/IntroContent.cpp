@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "art/anim/AnimArt.h"
-#include "art/paint/ArtCache.h"
 #include "art/paint/BallArt.h"
+#include "art/paint/IntroArt.h"
 #include "content/Layout.h"
 #include "content/ViewCover.h"
 #include "level/GameController.h"
@@ -66,73 +66,6 @@ constexpr float kSwapCycle = 1.1f, kSwapTap = 0.45f;
 constexpr float kBagTipLength = 2.2f, kBagTap = 0.55f;
 
 const Color kCaption{1, 0.96f, 0.82f, 1};
-
-// ---------------------------------------------------------------- art
-
-// A white cartoon glove pointing up, outlined, with a blue cuff.
-Image drawHand() {
-  Image img(120, 150);
-  Fill line(hexColor(0x221a4a));
-  Fill glove = Fill::linear({0, 0}, {120, 150}, {{0, hexColor(0xffffff)}, {1, hexColor(0xe6dcf2)}});
-  auto shapes = [&](float grow, const Fill& f, const Fill& cuff) {
-    img.fillRoundedRect({30 - grow, 2 - grow}, {58 + grow, 84 + grow}, 14 + grow, f);
-    img.fillEllipse({24, 94}, {13 + grow, 24 + grow}, f, -28);
-    img.fillRoundedRect({24 - grow, 60 - grow}, {102 + grow, 128 + grow}, 24 + grow, f);
-    img.fillCircle({68, 66}, 14 + grow, f);
-    img.fillCircle({86, 70}, 13 + grow, f);
-    img.fillCircle({99, 80}, 11 + grow, f);
-    img.fillRoundedRect({32 - grow, 120 - grow}, {96 + grow, 148 + grow}, 8 + grow, cuff);
-  };
-  shapes(4, line, line);
-  shapes(0, glove, Fill::linear({0, 120}, {0, 148}, {{0, hexColor(0x5ec8ff)}, {1, hexColor(0x2f7fd6)}}));
-  // Creases of the folded fingers and a gloss on the pointing one.
-  img.line({58, 72}, {58, 98}, 3, line);
-  img.line({78, 78}, {78, 96}, 3, line);
-  img.line({93, 86}, {93, 98}, 3, line);
-  img.fillRoundedRect({36, 10}, {42, 48}, 3, Fill(hexColor(0xffffff, 0.9f)));
-  return img;
-}
-
-Image drawOverlay() {
-  Image img(4, 4);
-  img.clear(hexColor(0x07061a));
-  return img;
-}
-
-Image drawGlowDot() {
-  constexpr int px = 32;
-  Image img(px, px);
-  Vec2 c{px * 0.5f, px * 0.5f};
-  img.fillCircle(c, px * 0.5f - 1,
-                 Fill::radial(c, px * 0.5f - 1, {{0, hexColor(0xffffff)}, {0.45f, hexColor(0xfff2a8)},
-                                                 {0.7f, hexColor(0xffc24a, 0.6f)}, {1, hexColor(0xffc24a, 0)}}));
-  return img;
-}
-
-Image drawTapRing() {
-  constexpr int px = 128;
-  Image img(px, px);
-  Vec2 c{px * 0.5f, px * 0.5f};
-  img.ring(c, px * 0.5f - 8, 9, Fill(hexColor(0xffffff, 0.9f)));
-  img.ring(c, px * 0.5f - 20, 4, Fill(hexColor(0xfff2a8, 0.6f)));
-  return img;
-}
-
-// A round green button with a white tick.
-Image drawTickButton() {
-  constexpr int px = 128;
-  Image img(px, px);
-  Vec2 c{px * 0.5f, px * 0.5f};
-  img.fillCircle(c + Vec2{0, 5}, px * 0.5f - 4, Fill(hexColor(0x0c3a1e, 0.6f)));
-  img.fillCircle(c, px * 0.5f - 6, Fill(hexColor(0x14532d)));
-  img.fillCircle(c, px * 0.5f - 11,
-                 Fill::linear({0, 10}, {0, px - 10.0f}, {{0, hexColor(0x8ff08a)}, {1, hexColor(0x23a64a)}}));
-  img.fillEllipse(c + Vec2{-10, -26}, {30, 12}, Fill(hexColor(0xffffff, 0.3f)), -15);
-  Vec2 tick[] = {c + Vec2{-26, 2}, c + Vec2{-7, 21}, c + Vec2{27, -18}};
-  img.polyline(tick, 17, Fill(hexColor(0x14532d)));
-  img.polyline(tick, 11, Fill(hexColor(0xffffff)));
-  return img;
-}
 
 // ---------------------------------------------------------------- timing helpers
 
@@ -287,21 +220,21 @@ GameObject* buildShotAndAim(Engine& e, IntroGame& intro) {
   for (size_t i = 0; i < std::size(cluster); ++i)
     play(uiPicture(e, "AimCluster", root, ball, rest + cluster[i], {kAimBallSize, kAimBallSize})->gameObject(),
          aimClusterClip(0.04f * static_cast<float>(i)), true);
-  Sprite dot = r.makeSprite(cachedArt("introGlowDot", drawGlowDot), {1, 1});
+  Sprite dot = r.makeSprite(drawIntroGlowDot(), {1, 1});
   for (int i = 0; i < kAimDots; ++i)
     play(uiPicture(e, "AimDot", root, dot, kAimGun, {kAimDotSize, kAimDotSize})->gameObject(), aimDotClip(i), true);
   play(uiPicture(e, "AimShot", root, ball, kAimGun, {kAimBallSize, kAimBallSize})->gameObject(), aimShotClip(), true);
   Sprite burst = r.makeSprite(drawBurst(128), {1, 1});
   play(uiPicture(e, "AimBurst", root, burst, rest + Vec2{12, 20}, {150, 150})->gameObject(), aimBurstClip(), true);
 
-  UiImage* hand = uiPicture(e, "AimHand", root, r.makeSprite(cachedArt("introHand", drawHand), {1, 1}),
+  UiImage* hand = uiPicture(e, "AimHand", root, r.makeSprite(drawIntroHand(), {1, 1}),
                             kAimGun, kAimHandSize);
   hand->pivot = kFingertip;
   auto* handAnimation = hand->gameObject()->addComponent<SkeletonAnimation>();
   handAnimation->setAnimation(0, aimHandClip(), true);
   root->getComponent<ShotAndAim>()->skeletonG = handAnimation;
 
-  UiImage* tick = uiPicture(e, "TickButton", root, r.makeSprite(cachedArt("introTick", drawTickButton), {1, 1}),
+  UiImage* tick = uiPicture(e, "TickButton", root, r.makeSprite(drawIntroTick(), {1, 1}),
                             kTickCentre, {kTickSize, kTickSize});
   tick->takesTaps = true;
   tick->gameObject()->addComponent<UiButton>()->onClick.connect(intro, [&intro] { intro.tapTick(); });
@@ -321,7 +254,7 @@ void buildTapHand(Engine& e, GameObject* tip, Vec2 target, float degrees, Animat
   GameObject* h = e.createObject("Hand", tip);
   h->transform.localPosition = {target, 0};
   h->transform.localRotation = degrees;
-  Sprite handSprite = r.makeSprite(cachedArt("introHand", drawHand), kTipHandSize);
+  Sprite handSprite = r.makeSprite(drawIntroHand(), kTipHandSize);
   handSprite.pivot = kFingertip;
   auto* hr = h->addComponent<SpriteRenderer>();
   hr->sprite = handSprite;
@@ -332,7 +265,7 @@ void buildTapHand(Engine& e, GameObject* tip, Vec2 target, float degrees, Animat
   GameObject* g = e.createObject("TapRing", tip);
   g->transform.localPosition = {target, 0};
   auto* gr = g->addComponent<SpriteRenderer>();
-  gr->sprite = r.makeSprite(cachedArt("introTapRing", drawTapRing), {1.3f, 1.3f});
+  gr->sprite = r.makeSprite(drawIntroTapRing(), {1.3f, 1.3f});
   gr->sortingLayer = "Effect";
   gr->sortingOrder = 10;
   play(g, std::move(ring), loop);
@@ -408,7 +341,7 @@ IntroGame* buildOverlay(Engine& e) {
   o->transform.localPosition = {layout::kCameraPosition.x, layout::kCameraPosition.y, 0};
   auto* r = o->addComponent<SpriteRenderer>();
   float h = 2 * layout::kCameraHalfHeight + 2;
-  r->sprite = e.renderer().makeSprite(cachedArt("introOverlay", drawOverlay), {h, h});
+  r->sprite = e.renderer().makeSprite(drawIntroOverlay(), {h, h});
   r->color = {1, 1, 1, 0};
   r->sortingLayer = "Mask";
   o->addComponent<ViewCover>()->size = {h, h};

@@ -7,12 +7,11 @@
 #include "art/anim/AnimArt.h"
 #include "art/anim/KeyedClip.h"
 #include "art/anim/LevelAnimations.h"
-#include "art/paint/ArtCache.h"
 #include "art/paint/DragonArt.h"
 #include "art/paint/SceneArt.h"
+#include "art/paint/WinArt.h"
 #include "content/PanelParts.h"
 #include "content/UiParts.h"
-#include "feel/BallStyles.h"
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
 #include "panels/Chest.h"
@@ -53,67 +52,7 @@ constexpr Vec2 kTickOffset{0, -250};
 constexpr float kTickSize = 110;
 
 const Color kTitle = hexColor(0xfff6d8);
-constexpr int kChestPixels = 360;
 const Color kGold = hexColor(0xffd54a);
-
-// ---------------------------------------------------------------- art
-
-Image happyDragon() {
-  Image img(300, 300);
-  img.draw(drawRays(300), 0, 0, 0.8f);
-  paintDragon(img, {150, 163}, 72, babyDragonLook());
-  return img;
-}
-
-void paintChestBody(Image& img, float s) {
-  Fill wood = Fill::linear({0, s * 0.5f}, {0, s * 0.92f}, {{0, hexColor(0xc9782e)}, {1, hexColor(0x6e3a12)}});
-  img.fillRoundedRect({s * 0.1f, s * 0.52f}, {s * 0.9f, s * 0.92f}, s * 0.05f, Fill(hexColor(0x3a1c06)));
-  img.fillRoundedRect({s * 0.12f, s * 0.54f}, {s * 0.88f, s * 0.9f}, s * 0.04f, wood);
-  for (float x : {0.22f, 0.72f})
-    img.fillRoundedRect({s * x, s * 0.52f}, {s * (x + 0.06f), s * 0.92f}, s * 0.01f,
-                        Fill::linear({0, 0}, {s * 0.06f, 0}, {{0, hexColor(0xfff0a0)}, {1, hexColor(0xb87a10)}}));
-}
-
-Image closedChest() {
-  Image img(kChestPixels, kChestPixels);
-  float s = kChestPixels;
-  img.fillEllipse({s * 0.5f, s * 0.93f}, {s * 0.38f, s * 0.04f}, Fill(hexColor(0x000000, 0.3f)));
-  paintChestBody(img, s);
-  // The domed lid.
-  img.fillRoundedRect({s * 0.08f, s * 0.3f}, {s * 0.92f, s * 0.56f}, s * 0.12f, Fill(hexColor(0x3a1c06)));
-  img.fillRoundedRect({s * 0.1f, s * 0.32f}, {s * 0.9f, s * 0.54f}, s * 0.1f,
-                      Fill::linear({0, s * 0.32f}, {0, s * 0.54f}, {{0, hexColor(0xe59a4a)}, {1, hexColor(0x8a4a18)}}));
-  img.fillRoundedRect({s * 0.08f, s * 0.5f}, {s * 0.92f, s * 0.56f}, s * 0.02f,
-                      Fill::linear({0, s * 0.5f}, {0, s * 0.56f}, {{0, hexColor(0xfff0a0)}, {1, hexColor(0xb87a10)}}));
-  // The lock.
-  img.fillRoundedRect({s * 0.43f, s * 0.47f}, {s * 0.57f, s * 0.64f}, s * 0.03f,
-                      Fill::linear({0, s * 0.47f}, {0, s * 0.64f}, {{0, hexColor(0xfff3b0)}, {1, hexColor(0xc98a10)}}));
-  img.fillCircle({s * 0.5f, s * 0.54f}, s * 0.022f, Fill(hexColor(0x3a1c06)));
-  img.fillRoundedRect({s * 0.492f, s * 0.54f}, {s * 0.508f, s * 0.6f}, 2, Fill(hexColor(0x3a1c06)));
-  img.fillEllipse({s * 0.35f, s * 0.37f}, {s * 0.16f, s * 0.03f}, Fill(hexColor(0xffffff, 0.25f)));
-  return img;
-}
-
-Image openChest(SPECIALBALL_TYPE reward) {
-  Image img(kChestPixels, kChestPixels);
-  float s = kChestPixels;
-  img.draw(drawRays(kChestPixels), 0, -kChestPixels / 10, 0.9f);
-  img.fillEllipse({s * 0.5f, s * 0.93f}, {s * 0.38f, s * 0.04f}, Fill(hexColor(0x000000, 0.3f)));
-  // The lid thrown back, seen from inside.
-  std::vector<Vec2> lid{{s * 0.12f, s * 0.52f}, {s * 0.88f, s * 0.52f}, {s * 0.82f, s * 0.3f}, {s * 0.18f, s * 0.3f}};
-  img.fillPolygon(lid, Fill::linear({0, s * 0.3f}, {0, s * 0.52f}, {{0, hexColor(0x8a4a18)}, {1, hexColor(0x3a1c06)}}));
-  img.fillEllipse({s * 0.5f, s * 0.54f}, {s * 0.38f, s * 0.06f}, Fill(hexColor(0xfff2a0, 0.9f)));
-  Image ball = drawSpecialBall(reward).resized(kChestPixels * 13 / 30, kChestPixels * 13 / 30);
-  img.draw(ball, kChestPixels * 17 / 60, kChestPixels * 11 / 60);
-  paintChestBody(img, s);
-  return img;
-}
-
-Image fireworkSpark() {
-  Image img(32, 32);
-  img.fillCircle({16, 16}, 15, Fill::radial({16, 16}, 15, {{0, hexColor(0xffffff)}, {0.4f, hexColor(0xffffff, 0.8f)}, {1, hexColor(0xffffff, 0)}}));
-  return img;
-}
 
 // ---------------------------------------------------------------- clips
 
@@ -133,7 +72,7 @@ struct ChestClips {
 
 ChestClips chestClips(Renderer& r) {
   ChestClips c;
-  c.closed = r.makeSprite(cachedArt("chestClosed", closedChest), {1, 1});
+  c.closed = r.makeSprite(drawClosedChest(), {1, 1});
   c.normal = keyedClip("chestNormal", 1.2f,
                        {{0, {}, {1, 1}, 0, 1, 0},
                         {0.3f, {0, 0.02f}, {0.97f, 1.04f}, -3, 1, 0},
@@ -141,8 +80,8 @@ ChestClips chestClips(Renderer& r) {
                         {0.9f, {0, 0.02f}, {0.97f, 1.04f}, 3, 1, 0},
                         {1.2f, {}, {1, 1}, 0, 1, 0}},
                        {c.closed});
-  auto opening = [&](const char* name, SPECIALBALL_TYPE reward) {
-    Sprite open = r.makeSprite(cachedArt(std::string("chestOpen") + name, [reward] { return openChest(reward); }), {1, 1});
+  auto opening = [&](const char* name, ChestReward reward) {
+    Sprite open = r.makeSprite(drawOpenChest(reward), {1, 1});
     return keyedClip(name, 0.9f,
                      {{0, {}, {1, 1}, 0, 1, 0},
                       {0.15f, {}, {1.15f, 0.85f}, 0, 1, 0, Ease::In},
@@ -152,9 +91,9 @@ ChestClips chestClips(Renderer& r) {
                       {0.9f, {}, {1, 1}, 0, 1, 1}},
                      {c.closed, open});
   };
-  c.fire = opening("chestFire", SPECIAL_FIRE);
-  c.bomb = opening("chestBomb", SPECIAL_BOOM);
-  c.lightning = opening("chestLightning", SPECIAL_LIGHTNING);
+  c.fire = opening("chestFire", ChestReward::Fire);
+  c.bomb = opening("chestBomb", ChestReward::Bomb);
+  c.lightning = opening("chestLightning", ChestReward::Lightning);
   return c;
 }
 
@@ -184,7 +123,7 @@ void buildFireworks(Engine& e, GameObject* parent, WinView& view) {
   auto* fx = o->addComponent<UiParticles>();
   fx->offset = {0, 160};
   fx->size = {540, 520};
-  fx->sprites = {e.renderer().makeSprite(cachedArt("fireworkSpark", fireworkSpark), {1, 1}),
+  fx->sprites = {e.renderer().makeSprite(drawFireworkSpark(), {1, 1}),
                  e.renderer().makeSprite(drawStar(StarLook::Lit, 64), {1, 1})};
   fx->colors = {hexColor(0xffe066), hexColor(0xff6fa8), hexColor(0x7de3ff), hexColor(0xa6ff7a), hexColor(0xffffff)};
   fx->bursts = 4;
@@ -195,7 +134,7 @@ void buildMain(Engine& e, GameObject* root, WinView& view) {
   UiElement* main = uiGroup(e, "ViewMainUI", root, {}, {540, 960});
   // The dragon drops in behind the card's top.
   UiElement* spot = uiGroup(e, "DragonSpot", main->gameObject(), kDragonSpot, kDragonSize);
-  view.imgDragon = picture(e, "ImgDragon", spot->gameObject(), cachedArt("winDragon", happyDragon), {}, kDragonSize);
+  view.imgDragon = picture(e, "ImgDragon", spot->gameObject(), drawHappyDragon(), {}, kDragonSize);
   UiElement* shaker = uiGroup(e, "Shaker", main->gameObject(), {}, {540, 960});
   shaker->gameObject()->addComponent<UiAnimator>()->addState("SHAKE", shakeClip());
   GameObject* card = shaker->gameObject();

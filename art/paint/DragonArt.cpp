@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "art/paint/ArtCache.h"
+
 namespace bh::content {
 
 namespace {
@@ -122,5 +124,31 @@ void paintDragon(Image& img, Vec2 c, float s, const DragonLook& look) {
   paintEyes(img, c, s, look);
   paintSmile(img, c, s, look);
 }
+
+namespace {
+
+// The baby dragon, still caught: a tear on each cheek and a cold blue glow.
+Image sadDragon() {
+  constexpr float k = 0.64f;  // drawn on a 320-pixel canvas
+  Image img(320, 320);
+  Vec2 c{160, 166};
+  img.fillCircle(c, 147, Fill::radial(c, 147, {{0, hexColor(0x9ad8ff, 0.55f)}, {1, hexColor(0x9ad8ff, 0)}}));
+  paintDragon(img, c + Vec2{0, 6}, 120 * k, babyDragonLook());
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 tear = c + Vec2{side * 60, 25} * k;
+    Vec2 drop[] = {tear + Vec2{0, -22} * k, tear + Vec2{11, 2} * k, tear + Vec2{0, 14} * k, tear + Vec2{-11, 2} * k};
+    img.fillPolygon(drop, Fill(hexColor(0x5cc8ff, 0.9f)));
+    img.fillCircle(tear + Vec2{0, 4} * k, 11 * k, Fill(hexColor(0x5cc8ff, 0.9f)));
+    img.fillCircle(tear + Vec2{-3, 0} * k, 3.5f * k, Fill(hexColor(0xffffff, 0.8f)));
+  }
+  // The ball still holding it.
+  img.ring(c, 170 * k, 8 * k, Fill(hexColor(0xffffff, 0.45f)));
+  img.fillEllipse(c + Vec2{-60, -110} * k, Vec2{50, 22} * k, Fill(hexColor(0xffffff, 0.35f)), -30);
+  return img;
+}
+
+}  // namespace
+
+Image drawSadDragon() { return cachedArt("sadDragon", sadDragon); }
 
 }  // namespace bh::content

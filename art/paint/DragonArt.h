@@ -16,4 +16,8 @@ DragonLook dadDragonLook();
 /// s is the head's radius in pixels.
 void paintDragon(Image& img, Vec2 c, float s, const DragonLook& look);
 
+/// The game-over panel's baby dragon, still caught: a tear on each cheek, a cold blue
+/// glow, the ball round it (320 × 320).
+Image drawSadDragon();
+
 }  // namespace bh::content

@@ -12,4 +12,10 @@ Image drawSpark(int px);
 /// A soft round glow that fades to nothing at its edge.
 Image drawGlow(int px);
 
+/// How many shapes the lightning strike flickers between.
+inline constexpr int kLightningBoltShapes = 3;
+/// Lightning bolt shape 0 to kLightningBoltShapes − 1 across the whole playfield, with
+/// forks and a glow (992 × 128); the same in every run.
+Image drawLightningBolt(int shape);
+
 }  // namespace bh::content

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/paint/EditorArt.h"
+#include "art/paint/Palette.h"
 #include "art/paint/SceneArt.h"
 #include "board/BallKind.h"
 #include "board/StaticSpriteGame.h"
@@ -46,7 +47,7 @@ constexpr int kCellPixels = 128;
 // World units: the border line's thickness, and the walls the view shows.
 constexpr float kBorderLineHeight = 0.08f;
 
-const Color kTitleColour = hexColor(0xfff6d8);
+const Color kTitleColour = paletteColour("text.cream");
 const Color kMessageColour = hexColor(0xffe066);
 const Color kBarTrack = hexColor(0x000000, 0.45f);
 const Color kBarFill = hexColor(0x7cd85a);

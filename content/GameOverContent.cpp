@@ -1,6 +1,7 @@
 #include "content/GameOverContent.h"
 
 #include "art/paint/DragonArt.h"
+#include "art/paint/Palette.h"
 #include "content/PanelParts.h"
 #include "level/GameController.h"
 #include "panels/GameOver.h"
@@ -30,7 +31,7 @@ constexpr Vec2 kHomeOffset{-92, -192};
 constexpr Vec2 kReplayOffset{92, -192};
 constexpr Vec2 kButtonSize{164, 80};
 
-const Color kTitle = hexColor(0xfff6d8);
+const Color kTitle = paletteColour("text.cream");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/paint/Palette.h"
 #include "art/paint/SceneArt.h"
 #include "content/Layout.h"
 #include "content/PanelParts.h"
@@ -46,7 +47,7 @@ void buildTopPanel(Engine& e, GameController& gc) {
   GameObject* o = strip->gameObject();
   picture(e, "Inset", o, drawInset(170, 54), {}, kTopPanelSize);
   picture(e, "Coin", o, drawCoinIcon(), {-55, 0}, {40, 40});
-  gc.topSumCoin = label(e, "topSumCoin", o, std::to_string(gc.sumCoin), {12, 0}, {.size = 30, .color = hexColor(0xffd54a)});
+  gc.topSumCoin = label(e, "topSumCoin", o, std::to_string(gc.sumCoin), {12, 0}, {.size = 30, .color = paletteColour("text.gold")});
   o->setActive(false);
   gc.newTopPanel = o;
 }

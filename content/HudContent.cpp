@@ -8,6 +8,7 @@
 #include "art/anim/AnimArt.h"
 #include "art/anim/LevelAnimations.h"
 #include "art/paint/HudArt.h"
+#include "art/paint/Palette.h"
 #include "board/StaticSpriteGame.h"
 #include "level/Compliment.h"
 #include "level/DragonUIBaby.h"
@@ -60,7 +61,7 @@ constexpr float kNoMoveTextWidth = 360;
 constexpr Vec2 kFlyingCopySize{64, 64};
 
 const Color kHudText{1, 1, 1, 1};
-const Color kCardText = hexColor(0xfff6d8);
+const Color kCardText = paletteColour("text.cream");
 
 Sprite uiSprite(Engine& e, const Image& picture) { return e.renderer().makeSprite(picture, {1, 1}); }
 

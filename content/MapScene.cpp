@@ -12,6 +12,7 @@
 #include "art/anim/LevelAnimations.h"
 #include "art/paint/ArtCache.h"
 #include "art/paint/MapArt.h"
+#include "art/paint/Palette.h"
 #include "art/paint/PanelArt.h"
 #include "art/paint/SceneArt.h"
 #include "audio/SoundManager.h"
@@ -407,7 +408,7 @@ void buildConfirmDialog(Engine& e, MapController& map) {
   StarAnims stars = starAnimations(e.renderer());
   for (int i = 0; i < 3; ++i) dialog->starList.push_back(addStar(e, o, i, stars, kDialogStars[i], kDialogStarSize));
   UiText* hint = addUiText(uiObject(e, "textHint", o), "", {0.5f, 0.5f}, {0, -10},
-                           {.fontSize = 25, .color = hexColor(0xfff6d8), .bold = false});
+                           {.fontSize = 25, .color = paletteColour("text.cream"), .bold = false});
   hint->width = 380;
   hint->height = 120;
   hint->fit = true;

@@ -1,5 +1,6 @@
 #include "content/SettingContent.h"
 
+#include "art/paint/Palette.h"
 #include "content/PanelParts.h"
 #include "level/GameController.h"
 #include "panels/SettingView.h"
@@ -36,7 +37,7 @@ constexpr float kOptionLabelX = -52;
 constexpr float kOptionSwitchX = 128;
 constexpr float kOptionSwitchSize = 60;
 
-const Color kTitle = hexColor(0xfff6d8);
+const Color kTitle = paletteColour("text.cream");
 
 struct OptionRow {
   const char* button;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/paint/Palette.h"
 #include "art/paint/SceneArt.h"
 #include "board/Ball.h"
 #include "content/PanelParts.h"
@@ -43,7 +44,7 @@ constexpr Vec2 kCountSize{90, 44};
 constexpr Vec2 kBuyOffset{0, -105};
 constexpr Vec2 kBuySize{124, 62};
 
-const Color kTitle = hexColor(0xfff6d8);
+const Color kTitle = paletteColour("text.cream");
 const Color kPriceInk = hexColor(0x5a2e00);
 
 struct Offer {
@@ -97,7 +98,7 @@ void buildShopPanel(Engine& e, GameController& gc) {
   label(e, "Title", root, "SHOP", kRibbonOffset + Vec2{0, ribbonBandLift(100)}, {.size = 40, .color = kTitle});
   picture(e, "WalletInset", root, drawInset(240, 66), kWalletOffset, kWalletSize);
   picture(e, "WalletCoin", root, drawCoinIcon(), kWalletOffset + Vec2{-82, 0}, {46, 46});
-  shop->textSumCoin = label(e, "textSumCoin", root, "", kWalletOffset + Vec2{10, 0}, {.size = 36, .color = hexColor(0xffd54a)});
+  shop->textSumCoin = label(e, "textSumCoin", root, "", kWalletOffset + Vec2{10, 0}, {.size = 36, .color = paletteColour("text.gold")});
   fitLine(*shop->textSumCoin, kWalletSize.x - 80);
   for (int i = 0; i < 3; ++i) buildCell(e, root, *shop, i);
   bindTap(roundButton(e, "tapCancel", root, PanelIcon::Close, ButtonColour::Red, kCloseOffset, kCloseSize), *shop,

@@ -8,6 +8,7 @@
 #include "art/anim/KeyedClip.h"
 #include "art/anim/LevelAnimations.h"
 #include "art/paint/DragonArt.h"
+#include "art/paint/Palette.h"
 #include "art/paint/SceneArt.h"
 #include "art/paint/WinArt.h"
 #include "content/PanelParts.h"
@@ -51,8 +52,8 @@ constexpr Vec2 kChestTitleOffset{0, 240};
 constexpr Vec2 kTickOffset{0, -250};
 constexpr float kTickSize = 110;
 
-const Color kTitle = hexColor(0xfff6d8);
-const Color kGold = hexColor(0xffd54a);
+const Color kTitle = paletteColour("text.cream");
+const Color kGold = paletteColour("text.gold");
 
 // ---------------------------------------------------------------- clips
 

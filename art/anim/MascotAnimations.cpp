@@ -1,11 +1,14 @@
 #include "art/anim/MascotAnimations.h"
 
-#include "art/anim/KeyedClip.h"
-
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 
+#include "art/ArtData.h"
+#include "art/anim/ClipText.h"
+#include "art/anim/KeyedClip.h"
 #include "art/paint/DragonArt.h"
 #include "platform/render/Renderer.h"
 
@@ -429,41 +432,40 @@ Image drawFigure(const Figure& f) {
 
 // ---------------------------------------------------------------- the clips
 
-// One key; channels left out stay at rest.
-struct K {
-  float t;
-  int frame;
-  Vec2 scale{1, 1};
-  Vec2 offset{};
-  float rotation = 0;
-  Ease ease = Ease::InOut;
+// The drawings by the names the clips text calls them, in the order of kFigures.
+const std::vector<std::string_view> kPoseNames = {"stand",   "blink",  "smile",   "waveIn", "waveOut", "inhale",
+                                                  "blast",   "cheer",  "cool",    "scratch", "yawn",   "sign10",
+                                                  "sign5",   "seated", "dozeLow", "dozeHigh", "woken"};
+const std::vector<std::string_view> kClipNames = {"idle", "blink",    "smile",  "sket",   "sket2",   "sayHello", "fire",
+                                                  "cool", "greeting", "move10", "move5", "sitDown", "stillSit", "standUp"};
+
+struct ReadClips {
+  std::map<std::string, ClipText> clips;
+  std::string problem;
 };
 
-AnimationRef clip(std::string name, float duration, const std::vector<K>& keys, const std::vector<Sprite>& frames) {
-  std::vector<ClipKey> shared;
-  for (const K& k : keys) shared.push_back({k.t, k.offset, k.scale, k.rotation, 1, k.frame, k.ease});
-  return keyedClip(std::move(name), duration, shared, frames);
+const ReadClips& mascotClips() {
+  static const ReadClips read = [] {
+    ReadClips r;
+    // Built in and parsed by a test, so a broken text never ships; if one ever does, the
+    // mascot stands still and says why.
+    if (!parseClipText(artDataText("mascot-clips.txt"), kPoseNames, kClipNames, &r.clips, &r.problem))
+      std::fprintf(stderr, "art: assets/art/mascot-clips.txt: %s\n", r.problem.c_str());
+    return r;
+  }();
+  return read;
 }
 
-constexpr int kRest = -1;  // a gesture's last key: the body loop shows through
-
-// A shake about the feet: tilts of lean ± degrees, alternating every step seconds from
-// `from`, back to lean at `to`.
-std::vector<K> shake(int frame, float from, float to, float step, float lean, float degrees) {
-  std::vector<K> keys;
-  int i = 0;
-  for (float t = from; t < to - 1e-4f; t += step, ++i) keys.push_back({t, frame, {1, 1}, {}, lean + (i % 2 ? -degrees : degrees)});
-  keys.push_back({to, frame, {1, 1}, {}, lean});
-  return keys;
-}
-
-std::vector<K> join(std::initializer_list<std::vector<K>> parts) {
-  std::vector<K> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
+AnimationRef clip(const std::string& name, const std::vector<Sprite>& frames) {
+  const std::map<std::string, ClipText>& clips = mascotClips().clips;
+  auto it = clips.find(name);
+  if (it == clips.end()) return keyedClip(name, 1, {{.t = 0, .frame = kStand}}, frames);
+  return keyedClip(name, it->second.seconds, it->second.keys, frames);
 }
 
 }  // namespace
+
+std::string mascotClipsProblem() { return mascotClips().problem; }
 
 const std::vector<Image>& mascotDrawings() {
   static const std::vector<Image> drawings = [] {
@@ -480,112 +482,20 @@ MascotAnims mascotAnimations(Renderer& r) {
   MascotAnims a;
   a.sprite = f[kStand];
   a.sprite.pivot = {0.5f, kFeetFromBottom};
-  a.idle = clip("idle", 2.4f,
-                {{0, kStand},
-                 {0.6f, kStand, {1.02f, 0.975f}, {}, 1.5f},
-                 {1.2f, kStand, {0.985f, 1.025f}},
-                 {1.8f, kStand, {1.02f, 0.975f}, {}, -1.5f},
-                 {2.4f, kStand}},
-                f);
-  a.blink = clip("blink", 0.3f, {{0, kBlink}, {0.1f, kStand}, {0.18f, kBlink}, {0.28f, kRest}}, f);
-  a.smile = clip("smile", 1,
-                 {{0, kSmile},
-                  {0.12f, kSmile, {1.08f, 0.93f}, {}, 0, Ease::Out},
-                  {0.28f, kSmile, {0.96f, 1.05f}, {0, 0.03f}},
-                  {0.45f, kSmile},
-                  {0.65f, kSmile, {1, 1}, {}, 3},
-                  {0.85f, kSmile, {1, 1}, {}, -2},
-                  {0.98f, kSmile},
-                  {1, kRest}},
-                 f);
-  a.sket = clip("sket", 1.4f,
-                  join({{{0, kScratch}, {0.15f, kScratch, {1, 1}, {}, -6}},
-                        shake(kScratch, 0.3f, 1.0f, 0.08f, -6, 1.5f),
-                        {{1.25f, kScratch}, {1.4f, kRest}}}),
-                  f);
-  a.sket2 = clip("sket2", 1.6f,
-                 {{0, kYawn},
-                  {0.4f, kYawn, {0.95f, 1.08f}},
-                  {0.9f, kYawn, {0.95f, 1.08f}},
-                  {1.2f, kYawn, {1.03f, 0.97f}},
-                  {1.45f, kYawn},
-                  {1.6f, kRest}},
-                 f);
-  a.sayHello = clip("sayHello", 1.4f,
-                    {{0, kWaveIn, {1.06f, 0.92f}},
-                     {0.12f, kWaveIn, {0.96f, 1.06f}, {0, 0.05f}, 0, Ease::Out},
-                     {0.24f, kWaveOut, {1.05f, 0.95f}, {}, 0, Ease::In},
-                     {0.36f, kWaveIn},
-                     {0.52f, kWaveOut},
-                     {0.68f, kWaveIn},
-                     {0.84f, kWaveOut},
-                     {1.0f, kWaveIn},
-                     {1.16f, kWaveOut},
-                     {1.3f, kWaveIn},
-                     {1.4f, kRest}},
-                    f);
-  a.fire = clip("fire", 0.5f,
-                {{0, kInhale},
-                 {0.12f, kInhale, {0.94f, 1.06f}, {}, 2, Ease::Out},
-                 {0.14f, kBlast, {1.08f, 0.93f}, {-0.01f, 0}, -3, Ease::Out},
-                 {0.3f, kBlast, {1.03f, 0.98f}, {}, -2},
-                 {0.42f, kBlast},
-                 {0.46f, kStand},
-                 {0.5f, kRest}},
-                f);
-  a.cool = clip("cool", 0.3f,
-                {{0, kCool, {1.05f, 0.94f}},
-                 {0.1f, kCool, {0.97f, 1.05f}, {0, 0.035f}, 0, Ease::Out},
-                 {0.2f, kCool, {1.04f, 0.96f}, {}, 0, Ease::In},
-                 {0.28f, kCool},
-                 {0.3f, kRest}},
-                f);
-  a.greeting = clip("greeting", 1.6f,
-                    {{0, kCheer, {1.08f, 0.9f}},
-                     {0.18f, kCheer, {0.94f, 1.08f}, {0, 0.1f}, 0, Ease::Out},
-                     {0.36f, kCheer, {1.1f, 0.9f}, {}, 0, Ease::In},
-                     {0.5f, kCheer},
-                     {0.68f, kCheer, {0.94f, 1.08f}, {0, 0.1f}, 0, Ease::Out},
-                     {0.86f, kCheer, {1.1f, 0.9f}, {}, 0, Ease::In},
-                     {1.0f, kCheer},
-                     {1.2f, kCheer, {1, 1}, {}, 4},
-                     {1.4f, kCheer, {1, 1}, {}, -3},
-                     {1.55f, kCheer},
-                     {1.6f, kRest}},
-                    f);
-  a.move10 = clip("move10", 1.6f,
-                    join({{{0, kSign10, {0.9f, 1.1f}}, {0.15f, kSign10, {1.06f, 0.95f}, {}, 0, Ease::Out}, {0.3f, kSign10}},
-                          shake(kSign10, 0.5f, 1.3f, 0.2f, 0, 3),
-                          {{1.55f, kSign10}, {1.6f, kRest}}}),
-                    f);
-  a.move5 = clip("move5", 1.8f,
-                   join({{{0, kSign5, {0.9f, 1.1f}}, {0.12f, kSign5, {1.05f, 0.96f}, {0, 0.04f}, 0, Ease::Out}, {0.24f, kSign5}},
-                         shake(kSign5, 0.34f, 1.5f, 0.1f, 0, 5),
-                         {{1.75f, kSign5}, {1.8f, kRest}}}),
-                   f);
-  a.sitDown = clip("sitDown", 0.5f,
-                   {{0, kStand},
-                    {0.15f, kStand, {1.04f, 0.94f}},
-                    {0.22f, kStand, {1.1f, 0.82f}, {}, 0, Ease::In},
-                    {0.24f, kSeated, {1.1f, 0.88f}},
-                    {0.36f, kSeated, {0.98f, 1.03f}, {}, 0, Ease::Out},
-                    {0.5f, kSeated}},
-                   f);
-  a.stillSit = clip("stillSit", 3,
-                    {{0, kDozeLow},
-                     {0.75f, kDozeHigh, {1.015f, 0.985f}},
-                     {1.5f, kDozeLow, {1.03f, 0.97f}},
-                     {2.25f, kDozeHigh, {1.015f, 0.985f}},
-                     {3, kDozeLow}},
-                    f);
-  a.standUp = clip("standUp", 0.5f,
-                   {{0, kWoken, {1.05f, 0.95f}},
-                    {0.12f, kWoken, {0.96f, 1.05f}},
-                    {0.16f, kStand, {0.92f, 1.1f}, {0, 0.06f}, 0, Ease::Out},
-                    {0.32f, kStand, {1.08f, 0.92f}, {}, 0, Ease::In},
-                    {0.44f, kStand},
-                    {0.5f, kRest}},
-                   f);
+  a.idle = clip("idle", f);
+  a.blink = clip("blink", f);
+  a.smile = clip("smile", f);
+  a.sket = clip("sket", f);
+  a.sket2 = clip("sket2", f);
+  a.sayHello = clip("sayHello", f);
+  a.fire = clip("fire", f);
+  a.cool = clip("cool", f);
+  a.greeting = clip("greeting", f);
+  a.move10 = clip("move10", f);
+  a.move5 = clip("move5", f);
+  a.sitDown = clip("sitDown", f);
+  a.stillSit = clip("stillSit", f);
+  a.standUp = clip("standUp", f);
   return a;
 }
 

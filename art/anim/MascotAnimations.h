@@ -2,6 +2,7 @@
 // The mascot dragon beside the gun: a baby dragon standing on the ground, drawn in code.
 // Every clip carries the same drawings (one per pose, on one canvas) and switches between
 // them; the gestures end on an empty pose, so the body loop shows through once they hold.
+#include <string>
 #include <vector>
 
 #include "platform/anim/Animation.h"
@@ -31,7 +32,10 @@ struct MascotAnims {
   AnimationRef stillSit;   // "stillSit": dozes seated, Zs rising, looping
   AnimationRef standUp;    // "standUp": wakes with a start and hops up, 0.5 s
 };
+/// The clips, timed in assets/art/mascot-clips.txt.
 MascotAnims mascotAnimations(Renderer& renderer);
+/// What is wrong with the clips text, empty when it reads whole.
+std::string mascotClipsProblem();
 
 /// The drawings every clip switches between, standing first, each on the same canvas.
 const std::vector<Image>& mascotDrawings();

@@ -7,6 +7,7 @@
 
 #include "art/paint/ArtCache.h"
 #include "art/paint/DragonArt.h"
+#include "art/paint/Palette.h"
 
 namespace bh::content {
 
@@ -15,13 +16,10 @@ struct BallColours {
   Color light, base, dark;
 };
 
-const BallColours kColours[5] = {
-    {hexColor(0xff9a8f), hexColor(0xe53935), hexColor(0x7f0d12)},  // red
-    {hexColor(0xfff6a8), hexColor(0xfbc02d), hexColor(0xb35c00)},  // yellow
-    {hexColor(0xb4f0a0), hexColor(0x43a047), hexColor(0x1a4d1c)},  // green
-    {hexColor(0x9fd3ff), hexColor(0x1e88e5), hexColor(0x0b2f73)},  // blue
-    {hexColor(0xe3a6f0), hexColor(0x8e24aa), hexColor(0x3d0757)},  // purple
-};
+BallColours coloursOf(int kind) {
+  std::string name = std::string("ball.") + kBallColourNames[std::clamp(kind, 0, 4)];
+  return {paletteColour(name + ".light"), paletteColour(name), paletteColour(name + ".dark")};
+}
 
 // Radius of every ball inside its image: a pixel of margin keeps the edge anti-aliased.
 float ballRadius(int px) { return px * 0.5f - 1.0f; }
@@ -121,7 +119,7 @@ Image colourBall(int kind, int px, bool symbol) {
   Image img(px, px);
   Vec2 c = centreOf(px);
   float r = ballRadius(px);
-  const BallColours& col = kColours[kind];
+  const BallColours col = coloursOf(kind);
   paintBody(img, c, r, col);
   if (symbol) {
     paintSymbol(img, kind, c + Vec2{0, 0.05f * r}, r, Color{col.dark.r, col.dark.g, col.dark.b, 0.45f});
@@ -213,7 +211,7 @@ Image blocker(int px) {
 }
 }  // namespace
 
-Color colourOfBall(int kind) { return kColours[std::clamp(kind, 0, 4)].base; }
+Color colourOfBall(int kind) { return coloursOf(kind).base; }
 
 Image drawColourBall(int kind, int px, BallStyle style) {
   kind = std::clamp(kind, 0, 4);

@@ -12,6 +12,9 @@ struct BallStyle {
   bool operator==(const BallStyle&) const = default;
 };
 
+/// The colour balls' names in the palette ("ball.red"), by kind 0–4.
+inline constexpr const char* kBallColourNames[5] = {"red", "yellow", "green", "blue", "purple"};
+
 /// Glossy colour ball of kind 0–4, px × px, each with its own white symbol so colours
 /// are told apart without seeing them: 0 red heart, 1 yellow star, 2 green leaf,
 /// 3 blue drop, 4 purple moon. Transparent outside the ball.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/paint/ArtCache.h"
+#include "art/paint/Palette.h"
 #include "platform/core/Math.h"
 
 namespace bh::content {
@@ -12,9 +13,8 @@ namespace bh::content {
 namespace {
 
 // Dot colours by loaded-ball kind: the five colours, then lightning, bomb and fire.
-const Color kDotColours[8] = {hexColor(0xff5a4f), hexColor(0xffd23f), hexColor(0x5fd35a),
-                              hexColor(0x4aa8ff), hexColor(0xc061e0), hexColor(0x9ff3ff),
-                              hexColor(0xff9a3c), hexColor(0xff6a2a)};
+const char* const kDotColours[8] = {"aim.red",    "aim.yellow",    "aim.green", "aim.blue",
+                                   "aim.purple", "aim.lightning", "aim.bomb",  "aim.fire"};
 
 Image paintDot(Color colour) {
   constexpr int px = 32;
@@ -70,7 +70,7 @@ Image paintSeat() {
 
 Image drawAimDot(int kind) {
   kind = std::clamp(kind, 0, 7);
-  return cachedArt("aimDot" + std::to_string(kind), [kind] { return paintDot(kDotColours[kind]); });
+  return cachedArt("aimDot" + std::to_string(kind), [kind] { return paintDot(paletteColour(kDotColours[kind])); });
 }
 Image drawGunBody() { return cachedArt("gunBody", paintGunBody); }
 Image drawGunSeat() { return cachedArt("gunSeat", paintSeat); }

@@ -7,6 +7,7 @@
 #include "art/anim/Lettering.h"
 #include "art/paint/ArtCache.h"
 #include "art/paint/BallArt.h"
+#include "art/paint/Palette.h"
 #include "art/paint/PanelArt.h"
 #include "art/paint/ScenePainter.h"
 
@@ -161,7 +162,7 @@ Image moreGamesButton(int px, bool pressed) {
   Vec2 lo = c + Vec2{-s, -s * 0.05f}, hi = c + Vec2{s, s * 0.95f};
   img.fillRoundedRect(lo + Vec2{0, 3}, hi + Vec2{0, 3}, s * 0.12f, Fill(hexColor(0x5a0d33, 0.5f)));
   img.fillRoundedRect(lo, hi, s * 0.12f, vertical(lo.y, hi.y, {{0, hexColor(0xfff8e6)}, {1, hexColor(0xffd9a0)}}));
-  img.fillRoundedRect({c.x - s * 0.15f, lo.y}, {c.x + s * 0.15f, hi.y}, 2, Fill(hexColor(0xe53935)));
+  img.fillRoundedRect({c.x - s * 0.15f, lo.y}, {c.x + s * 0.15f, hi.y}, 2, Fill(paletteColour("ball.red")));
   int ball = static_cast<int>(s * 0.9f);
   const int kinds[3] = {0, 1, 3};
   for (int i = 0; i < 3; ++i)

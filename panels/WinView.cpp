@@ -43,6 +43,7 @@ void WinView::awake() {
 
 // The draw is made only for a three-star win, so other wins leave the random numbers alone.
 void WinView::onEnable() {
+  progressSaved_ = false;
   if (lvTxt) lvTxt->text = levelTitle(level);
   if (starCount >= 3 && engine().random().range(0, 3) == 2 && level >= MapController::lastLockLevel)
     startSequence(showChest());
@@ -101,9 +102,17 @@ void WinView::unlockNextLevel() {
   MapController::UNLOCK_NEW_LV = true;
 }
 
-Sequence WinView::ResetView() {
+// Once a panel: NEXT may come before the count-up, and a second unlock would read the
+// level as a replay.
+void WinView::saveProgress() {
+  if (progressSaved_) return;
+  progressSaved_ = true;
   saveStars();
   unlockNextLevel();
+}
+
+Sequence WinView::ResetView() {
+  saveProgress();
   if (lvTxt) lvTxt->text = levelTitle(level);
   if (SoundManager* s = sound()) s->playClapHand();
   starCount = std::min(starCount, 3);
@@ -130,6 +139,7 @@ Sequence WinView::ResetView() {
 }
 
 void WinView::tapNext() {
+  saveProgress();
   GameController* gc = controller();
   if (gc && gc->bonusCoin > 0) {
     gc->updateCoin(gc->bonusCoin);

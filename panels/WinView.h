@@ -41,19 +41,22 @@ class WinView : public Component {
   void onEnable() override;
   /// The chest's tick: takes the reward, then shows the panel.
   void tapTickChest();
-  /// Back to the map, paying the bonus first if the count-up was cut short.
+  /// Back to the map, saving the stars and the unlock and paying the bonus first if the
+  /// show was cut short.
   void tapNext();
 
  private:
   Sequence showChest();
   Sequence startShow();
   Sequence ResetView();
+  void saveProgress();
   void saveStars();
   void unlockNextLevel();
 
   UiImage* backdrop_ = nullptr;
   PanelSteps steps_;
   UiAnimator* animator_ = nullptr;
+  bool progressSaved_ = false;
 };
 
 }  // namespace bh

@@ -4,6 +4,7 @@
 #include "panels/Chest.h"
 #include "panels/PanelRun.h"
 #include "panels/WinView.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiText.h"
 
@@ -120,6 +121,21 @@ TEST_F(WinFixture, nextDuringTheCountUpPaysTheWholeBonusOnce) {
   EXPECT_EQ(stored(bh::GameController::KEY_COIN), wallet + 3);
 }
 
+// NEXT takes taps from the panel's first frame; a tap before the stars are shown must not
+// lose the win.
+TEST_F(WinFixture, nextBeforeTheStarsShowSavesTheStarsAndTheUnlockOnce) {
+  bh::MapController::lastLockLevel = 70;
+  winWith(2);
+  ASSERT_EQ(stored(kStarKey70), -1);
+  run("tap tapNext\n");
+  EXPECT_EQ(stored(kStarKey70), 2);
+  EXPECT_EQ(stored(bh::GameController::KEY_LASTLOCK_LEVEL), 71);
+  EXPECT_EQ(bh::MapController::lastLockLevel, 71);
+  EXPECT_TRUE(bh::MapController::UNLOCK_NEW_LV) << "the map plays the unlock";
+  run("frames 1\n");
+  EXPECT_EQ(engine().sceneIndex(), 1);
+}
+
 TEST_F(WinFixture, onlyThreeStarsEndWithFireworks) {
   for (int stars : {2, 3}) {
     SCOPED_TRACE(stars);
@@ -174,6 +190,19 @@ TEST_F(ChestFixture, aFirstThreeStarWinOpensTheChestWhoseBallIsSavedBeforeTheSta
   EXPECT_TRUE(win().viewMainUI->activeSelf());
   finishShow();
   EXPECT_EQ(stored(kStarKey70), 3);
+}
+
+// A double tap on the tick must not land on NEXT, which shows where the chest was.
+TEST_F(ChestFixture, theChestsTickLiesClearOfNext) {
+  bh::MapController::lastLockLevel = 70;
+  winWith(3);
+  run("wait 0.6\ntap openChest\nwait 1.6\n");
+  ASSERT_TRUE(dump()["chest"]["tickShown"].b);
+  bh::Rect tick = engine().find("tapTickChest")->getComponent<bh::UiElement>()->placement().rect;
+  run("tap tapTickChest\nframes 1\n");
+  bh::Rect next = engine().find("tapNext")->getComponent<bh::UiElement>()->placement().rect;
+  EXPECT_FALSE(tick.overlaps(next)) << "tick y " << tick.min.y << ".." << tick.max.y << ", NEXT y " << next.min.y
+                                    << ".." << next.max.y;
 }
 
 TEST_F(ChestFixture, noChestForAReplayOrFewerStars) {

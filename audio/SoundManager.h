@@ -30,7 +30,8 @@ class SoundManager : public Component {
   bool isBackGroundSoundEnable = true;
 
   void awake() override;
-  /// Both switches on, the sources created with their clips and volumes, flags cleared.
+  /// The sources created with their clips and volumes, flags cleared; the switches are
+  /// the run's, read from the store by whoever builds the manager.
   void initAll();
 
   // Effects: each does nothing while isEffectSoundEnable is false.

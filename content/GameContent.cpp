@@ -2,9 +2,12 @@
 
 #include "content/ContentParts.h"
 #include "content/MapScene.h"
+#include "level/GameController.h"
+#include "map/MapController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/Store.h"
 
 namespace bh::content {
 
@@ -32,6 +35,8 @@ void definePhysicsLayers(Engine& e) {
 }  // namespace
 
 void installGame(Engine& engine) {
+  // The unlock as stored, whatever scene the run starts in: a win lifts it from there.
+  MapController::lastLockLevel = engine.store().getInt(GameController::KEY_LASTLOCK_LEVEL, 1);
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
   engine.registerScene(0, buildTitleScene);

@@ -14,6 +14,7 @@
 #include "content/art/SceneArt.h"
 #include "content/feel/BallStyles.h"
 #include "content/sound/SoundContent.h"
+#include "level/GameController.h"
 #include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -84,7 +85,9 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 
 void ensureRunObjects(Engine& e) {
   if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
-  if (!maybeService<SoundManager>()) buildSoundManager(e);
+  // The switches as stored, whatever scene the run starts in.
+  if (!maybeService<SoundManager>())
+    GameController::loadSettingSound(*buildSoundManager(e)->getComponent<SoundManager>(), e.store());
   if (!maybeService<ComfortOptions>()) e.createObject("ComfortOptions")->addComponent<ComfortOptions>();
   buildAdManagers(e);
 }

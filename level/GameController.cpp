@@ -257,6 +257,11 @@ void GameController::saveSettingSound() {
   store.flush();
 }
 
+void GameController::loadSettingSound(SoundManager& sound, const Store& store) {
+  sound.isBackGroundSoundEnable = store.getInt(KEY_SAVE_MUSIC, 1) == 1;
+  sound.isEffectSoundEnable = store.getInt(KEY_SAVE_EFFECT, 1) == 1;
+}
+
 void GameController::setStarScoreListBySumItem(int32_t sumItem) {
   sumItemCurr = sumItem;
   scoreTargetList = {6 * sumItem, 11 * sumItem + 100, 15 * sumItem + 200};

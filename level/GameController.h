@@ -22,8 +22,10 @@ class Gunn;
 class IntroGame;
 class MatrixCore;
 class ShopDragonController;
+class SoundManager;
 class SpriteRenderer;
 class StarChallenge;
+class Store;
 class TargetIcon;
 class TextRenderer;
 class TutView;
@@ -115,6 +117,8 @@ class GameController : public Component {
   void updateCoin(int32_t bonus);
   void saveGame();
   void saveSettingSound();
+  /// Sets the sound switches as stored (on when never stored).
+  static void loadSettingSound(SoundManager& sound, const Store& store);
   void updateScore(int32_t bonus);
   /// Points (and a coin for a perfect) for a big clear or drop; special-ball shots earn no points.
   void showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial);

@@ -37,8 +37,6 @@ void paintImages(const Ref<GameObject>& o, Color colour) {
   for (UiImage* image : o->getComponentsInChildren<UiImage>()) image->color = colour;
 }
 
-bool storedYes(const std::string& key) { return engine().store().getInt(key, 1) == 1; }
-
 }  // namespace
 
 void MenuManager::start() {
@@ -47,8 +45,7 @@ void MenuManager::start() {
   app.targetFrameRate = 60;
   app.neverSleep = true;
   if (SoundManager* s = sound()) {
-    s->isBackGroundSoundEnable = storedYes(GameController::KEY_SAVE_MUSIC);
-    s->isEffectSoundEnable = storedYes(GameController::KEY_SAVE_EFFECT);
+    GameController::loadSettingSound(*s, engine().store());
     s->playBgSound();
   }
   startSequence(runBGEffect());

@@ -91,3 +91,31 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
   }
   fs::remove_all(dir);
 }
+
+// A level started directly skips the title and the map, which read the run-wide state: it
+// must come from the store all the same, or a win lowers the unlock and the music the
+// player switched off plays.
+TEST(StoreDurability, aLevelStartedDirectlyPlaysWithTheStoredProgress) {
+  fs::path dir = fs::temp_directory_path() / ("bh-direct-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  bh::sim::SimOptions options;
+  options.assets = testsim::testAssets();
+  options.store = (dir / "progress.db").string();
+  {
+    auto store = bh::openSqliteStore(options.store);
+    store->setInt(bh::GameController::KEY_LASTLOCK_LEVEL, 90);
+    store->setInt(bh::GameController::KEY_SAVE_MUSIC, 0);
+    store->setInt(bh::GameController::KEY_SAVE_EFFECT, 0);
+    store->flush();
+  }
+  bh::sim::Simulator sim(options);
+  run(sim, kWinLevel70);
+  EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
+  const bh::SoundManager& sound = *bh::service<bh::SoundManager>();
+  EXPECT_FALSE(sound.isBackGroundSoundEnable);
+  EXPECT_FALSE(sound.isEffectSoundEnable);
+  EXPECT_EQ(bh::MapController::lastLockLevel, 90);
+  EXPECT_EQ(bh::openSqliteStore(options.store)->getInt(bh::GameController::KEY_LASTLOCK_LEVEL, -1), 90)
+      << "an old level's win keeps the unlock";
+  fs::remove_all(dir);
+}

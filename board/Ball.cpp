@@ -88,12 +88,11 @@ void Ball::fire() {
 void Ball::keepFireBallBetweenTheWalls() {
   if (!boxCollider || !circleCollider) return;
   Physics& physics = engine().physics();
-  uint32_t edges = physics.layerMask({"Border", "TopMatrix"});
-  // Its trigger burns through balls; its solid circle bounces off the walls like any
-  // shot, and off the top border of a round board. A classic board's top border lets
-  // it leave.
-  boxCollider->setContactLayers(~edges);
-  circleCollider->setContactLayers(classicMode() ? physics.layerMask({"Border"}) : edges);
+  // Its trigger burns through balls; its solid circle bounces off the side walls like any
+  // shot. It leaves through the top on both boards: back down, it would burn on and reach
+  // the bottom border as a missed shot.
+  boxCollider->setContactLayers(~physics.layerMask({"Border", "TopMatrix", "BottomBorder"}));
+  circleCollider->setContactLayers(physics.layerMask({"Border"}));
 }
 
 void Ball::fireAfterWin() {

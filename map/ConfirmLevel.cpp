@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
@@ -43,14 +44,23 @@ void ConfirmLevel::tapPlay() {
 
 void ConfirmLevel::tapCancel() {
   // Without its closing clip the panel closes at once.
-  if (UiAnimator* animator = gameObject()->getComponent<UiAnimator>()) animator->setTrigger("Gone");
-  else finishGoneView();
+  if (UiAnimator* animator = gameObject()->getComponent<UiAnimator>()) {
+    closing_ = true;
+    animator->setTrigger("Gone");
+  } else {
+    finishGoneView();
+  }
   if (SoundManager* sound = maybeService<SoundManager>()) sound->playClickAndHidePanel();
 }
 
 void ConfirmLevel::finishGoneView() {
+  closing_ = false;
   MapController* map = maybeService<MapController>();
   if (map && map->confirmPanel) map->confirmPanel->setActive(false);
+  std::optional<Offer> offer = std::exchange(pending_, std::nullopt);
+  if (map && offer) map->showConfimPlay(offer->level, offer->stars);
 }
+
+void ConfirmLevel::openWhenClosed(int32_t level, int32_t startCount) { pending_ = Offer{level, startCount}; }
 
 }  // namespace bh

@@ -186,8 +186,14 @@ void MapController::moveDownMapElement(ScrollAbleMap& moved) {
 
 void MapController::showConfimPlay(int32_t level, int32_t star) {
   if (!confirmPanel) return;
+  ConfirmLevel* dialog = confirmPanel->getComponentInChildren<ConfirmLevel>(true);
+  // A dialog still closing would swallow the new offer as it goes.
+  if (dialog && dialog->closing()) {
+    dialog->openWhenClosed(level, star);
+    return;
+  }
   confirmPanel->setActive(true);
-  if (ConfirmLevel* dialog = confirmPanel->getComponentInChildren<ConfirmLevel>()) dialog->resetView(level, star);
+  if (dialog) dialog->resetView(level, star);
   startSequence(playSwooshSound());
 }
 

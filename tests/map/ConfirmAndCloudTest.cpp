@@ -72,6 +72,16 @@ TEST_F(MapTest, cancelClicksThenHidesAndClosesAtTheClipsEnd) {
   EXPECT_NE(panel(again.last(), "ConfirmLevel"), nullptr);
 }
 
+// A node tapped while the dialog plays its closing clip is kept: the dialog closes, then
+// offers that level.
+TEST_F(MapTest, aNodeTappedWhileTheDialogClosesOpensItOnceClosed) {
+  auto r = run(lastLock(4) + "scene 1\nframes 2\ntap tapCancel\nframes 5\ntap Challenger3\ndump\nwait 1\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const Value* open = panel(r.last(), "ConfirmLevel");
+  ASSERT_NE(open, nullptr) << "the tap was lost";
+  EXPECT_EQ((*open)["texts"]["textLv"].s, "LEVEL 3");
+}
+
 TEST_F(MapTest, playStoresTheMapAndStartsTheLevel) {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
   auto r = run(sim, lastLock(20) + store(MapController::KEY_MAP_CONTENT_ARCHO, "-800.0") +

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "level/ComplimentType.h"
+#include "audio/ComplimentType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"

@@ -2,12 +2,10 @@
 
 #include "content/ContentParts.h"
 #include "content/MapScene.h"
-#include "level/GameController.h"
-#include "map/MapController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
-#include "platform/store/Store.h"
+#include "run/Progress.h"
 
 namespace bh::content {
 
@@ -36,7 +34,7 @@ void definePhysicsLayers(Engine& e) {
 
 void installGame(Engine& engine) {
   // The unlock as stored, whatever scene the run starts in: a win lifts it from there.
-  MapController::lastLockLevel = engine.store().getInt(GameController::KEY_LASTLOCK_LEVEL, 1);
+  Progress::of(engine);
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
   engine.registerScene(0, buildTitleScene);

@@ -15,7 +15,7 @@
 #include "content/feel/BallStyles.h"
 #include "content/sound/SoundContent.h"
 #include "level/GameController.h"
-#include "panels/ComfortOptions.h"
+#include "run/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +23,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/Progress.h"
 
 namespace bh::content {
 
@@ -87,7 +88,7 @@ void ensureRunObjects(Engine& e) {
   if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
   // The switches as stored, whatever scene the run starts in.
   if (!maybeService<SoundManager>())
-    GameController::loadSettingSound(*buildSoundManager(e)->getComponent<SoundManager>(), e.store());
+    GameController::loadSettingSound(*buildSoundManager(e)->getComponent<SoundManager>(), Progress::of(e));
   if (!maybeService<ComfortOptions>()) e.createObject("ComfortOptions")->addComponent<ComfortOptions>();
   buildAdManagers(e);
 }

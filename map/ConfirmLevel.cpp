@@ -35,9 +35,9 @@ void ConfirmLevel::resetView(int32_t level, int32_t startCount) {
 void ConfirmLevel::tapPlay() {
   SoundManager* sound = maybeService<SoundManager>();
   if (sound) sound->stopMapBg();
-  MapController::UNLOCK_NEW_LV = false;
+  MapController::UNLOCK_NEW_LV() = false;
   if (sound) sound->playClickSound();
-  GameController::currentLevel = LevelStruct(GAME_CLASSIC, currentLevel);
+  GameController::currentLevel() = LevelStruct(GAME_CLASSIC, currentLevel);
   if (MapController* map = maybeService<MapController>()) map->saveDataMap();
   engine().loadScene(kLevelScene);
 }

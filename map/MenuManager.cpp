@@ -6,13 +6,14 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "map/CloudWelcome.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiImage.h"
+#include "run/ComfortOptions.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -45,7 +46,7 @@ void MenuManager::start() {
   app.targetFrameRate = 60;
   app.neverSleep = true;
   if (SoundManager* s = sound()) {
-    GameController::loadSettingSound(*s, engine().store());
+    GameController::loadSettingSound(*s, Progress::of(engine()));
     s->playBgSound();
   }
   startSequence(runBGEffect());
@@ -56,7 +57,7 @@ void MenuManager::tapPlay() {
   if (istapPlay) return;
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->hideBanner();
   istapPlay = true;
-  CloudWelcome::isShowed = false;
+  CloudWelcome::isShowed() = false;
   if (SoundManager* s = sound()) {
     s->stopBgSound();
     s->playClickSound();

@@ -33,7 +33,7 @@ class WinView : public Component {
   Ref<GameObject> viewMainUI;
   Ref<UiElement> imgDragon;
 
-  /// Set by the level's controller before the panel is shown.
+  /// Taken from the level's controller as the panel shows.
   int32_t level = 0;
   int32_t starCount = 0;
 
@@ -50,8 +50,6 @@ class WinView : public Component {
   Sequence startShow();
   Sequence ResetView();
   void saveProgress();
-  void saveStars();
-  void unlockNextLevel();
 
   UiImage* backdrop_ = nullptr;
   PanelSteps steps_;

@@ -16,7 +16,7 @@ set -euo pipefail
 
 declare -A RANK=(
   [platform]=0
-  [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1 [editor]=1
+  [run]=1 [board]=1 [shooter]=1 [level]=1 [panels]=1 [map]=1 [audio]=1 [ads]=1 [editor]=1
   [content]=2
   [app]=3 [sim]=3 [tools]=3
 )

@@ -2,12 +2,12 @@
 
 #include "board/Ball.h"
 #include "content/BagContent.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

@@ -7,9 +7,9 @@
 #include "content/feel/FallingBallLooks.h"
 #include "content/feel/ScorePopups.h"
 #include "content/feel/ScreenShake.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleRenderer.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

@@ -67,7 +67,7 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
       {"a win's stars", [](bh::sim::Simulator& sim) { run(sim, kWinLevel70); }, kStarKey70, 1},
       {"a win's unlock",
        [](bh::sim::Simulator& sim) {
-         bh::MapController::lastLockLevel = 70;
+         bh::MapController::lastLockLevel() = 70;
          run(sim, kWinLevel70);
        },
        bh::GameController::KEY_LASTLOCK_LEVEL, 71},
@@ -114,7 +114,7 @@ TEST(StoreDurability, aLevelStartedDirectlyPlaysWithTheStoredProgress) {
   const bh::SoundManager& sound = *bh::service<bh::SoundManager>();
   EXPECT_FALSE(sound.isBackGroundSoundEnable);
   EXPECT_FALSE(sound.isEffectSoundEnable);
-  EXPECT_EQ(bh::MapController::lastLockLevel, 90);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 90);
   EXPECT_EQ(bh::openSqliteStore(options.store)->getInt(bh::GameController::KEY_LASTLOCK_LEVEL, -1), 90)
       << "an old level's win keeps the unlock";
   fs::remove_all(dir);

@@ -28,7 +28,7 @@ EngineConfig gameEngineConfig(const GameOptions& options, std::string* error) {
 void startGame(Engine& engine, std::optional<content::StoreLinkSettings> links, const GameOptions& options) {
   installGame(engine, std::move(links));
   if (options.level > 0) {
-    GameController::currentLevel = LevelStruct(GAME_CLASSIC, options.level);
+    GameController::currentLevel() = LevelStruct(GAME_CLASSIC, options.level);
     engine.loadSceneNow(2);
   } else {
     engine.loadSceneNow(0);

@@ -12,8 +12,6 @@ void SoundManager::awake() {
 }
 
 void SoundManager::initAll() {
-  isEffectSoundEnable = true;
-  isBackGroundSoundEnable = true;
   audioRotate = addSource("audioRotate", clipRotateMap, 1);
   audioFire = addSource("audioFire", clipFire, 1);
   audioStopBall = addSource("audioStopBall", clipStopBall, 1);

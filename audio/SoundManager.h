@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "level/ComplimentType.h"
+#include "audio/ComplimentType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -30,7 +30,8 @@ class SoundManager : public Component {
   bool isBackGroundSoundEnable = true;
 
   void awake() override;
-  /// Both switches on, the sources created with their clips and volumes, flags cleared.
+  /// The sources created with their clips and volumes, flags cleared; the switches are
+  /// the run's, read from the store by whoever builds the manager.
   void initAll();
 
   // Effects: each does nothing while isEffectSoundEnable is false.

@@ -53,7 +53,7 @@ void loadLevel(benchmark::State& state, int level) {
   bh::sim::Simulator sim(fullBoardOptions());
   for (auto _ : state) {
     state.PauseTiming();
-    bh::GameController::currentLevel = bh::LevelStruct(bh::GAME_CLASSIC, level);
+    bh::GameController::currentLevel() = bh::LevelStruct(bh::GAME_CLASSIC, level);
     sim.engine().loadSceneNow(2);
     state.ResumeTiming();
     sim.engine().frame(bh::sim::Simulator::kFrame);  // the first frame parses and builds the grid

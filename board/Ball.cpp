@@ -9,7 +9,6 @@
 #include "board/MatrixCore.h"
 #include "board/StaticSpriteGame.h"
 #include "board/TailOb.h"
-#include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -25,7 +25,7 @@ namespace {
 
 SoundManager* sound() { return maybeService<SoundManager>(); }
 MatrixCore* board() { return service<MatrixCore>(); }
-bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
+bool classicMode() { return Progress::of(engine()).currentLevel.gameMode == GAME_CLASSIC; }
 
 // A shot rests against a ball or the top border, so a free cell touching the grid lies
 // within two cells of it; only a board with no such cell looks this far (centre to cell
@@ -88,12 +88,11 @@ void Ball::fire() {
 void Ball::keepFireBallBetweenTheWalls() {
   if (!boxCollider || !circleCollider) return;
   Physics& physics = engine().physics();
-  uint32_t edges = physics.layerMask({"Border", "TopMatrix"});
-  // Its trigger burns through balls; its solid circle bounces off the walls like any
-  // shot, and off the top border of a round board. A classic board's top border lets
-  // it leave.
-  boxCollider->setContactLayers(~edges);
-  circleCollider->setContactLayers(classicMode() ? physics.layerMask({"Border"}) : edges);
+  // Its trigger burns through balls; its solid circle bounces off the side walls like any
+  // shot. It leaves through the top on both boards: back down, it would burn on and reach
+  // the bottom border as a missed shot.
+  boxCollider->setContactLayers(~physics.layerMask({"Border", "TopMatrix", "BottomBorder"}));
+  circleCollider->setContactLayers(physics.layerMask({"Border"}));
 }
 
 void Ball::fireAfterWin() {

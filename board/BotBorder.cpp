@@ -24,7 +24,8 @@ void BotBorder::caught(Collider& other) {
   GameObject* o = other.gameObject();
   if (!o->compareTag("Ball") && !o->compareTag("FallingBall")) return;
   Ball* ball = o->getComponent<Ball>();
-  if (!ball || ball->isExploded) return;
+  // A fire ball ends its shot as it leaves the view, never here.
+  if (!ball || ball->isExploded || ball->specialType == SPECIAL_FIRE) return;
   MatrixCore* board = service<MatrixCore>();
   if (board && o->layer == engine().physics().layer("FiredBall")) {
     board->endShot();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/BallKind.h"
-#include "level/LevelStruct.h"
 #include "platform/core/Math.h"
+#include "run/LevelStruct.h"
 
 namespace bh {
 

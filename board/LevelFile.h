@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelStruct.h"
+#include "run/LevelStruct.h"
 
 namespace bh {
 

@@ -9,16 +9,16 @@
 #include "board/LevelFileParser.h"
 #include "board/LockLevelRounded.h"
 #include "board/StaticSpriteGame.h"
-#include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
+#include "run/Progress.h"
 
 namespace bh {
 
 namespace {
 
-bool classicMode() { return GameController::currentLevel.gameMode == GAME_CLASSIC; }
+bool classicMode() { return Progress::of(engine()).currentLevel.gameMode == GAME_CLASSIC; }
 /// Cell codes of a baby dragon and of the dad dragon.
 bool isDragonCode(int32_t code) { return code == 7 || code == 8; }
 
@@ -57,7 +57,7 @@ void MatrixCore::buildLevel(const LevelFile& file, int32_t shots) {
     reportMalformed(file.errorLine, file.error);
     return;
   }
-  bool round = GameController::currentLevel.gameMode == GAME_ROUND;
+  bool round = Progress::of(engine()).currentLevel.gameMode == GAME_ROUND;
   // A round board places the first half of the table.
   int32_t placedRows = round ? SUM_ROW / 2 : SUM_ROW;
   auto belowBorder = [&](int32_t row) { return startsBelowBottomBorder(row, round); };
@@ -133,7 +133,7 @@ int32_t MatrixCore::cellCode(const CellTable& table, int row, int column, bool r
 void MatrixCore::initMatrixs(const CellTable& table) {
   currentMatrixState = MATRIX_COMPLETED_UPDATE;
 
-  bool round = GameController::currentLevel.gameMode == GAME_ROUND;
+  bool round = Progress::of(engine()).currentLevel.gameMode == GAME_ROUND;
   GridSize size = gridSize(round);
   grid_.emplace(layout(round));
   SUM_ROW = size.rows;
@@ -194,7 +194,7 @@ void MatrixCore::placeBall(const Ref<Box>& cell, int32_t code, const StaticSprit
 
 void MatrixCore::calStartMap() {
   Transform& board = transform();
-  if (GameController::currentLevel.gameMode == GAME_ROUND) {
+  if (Progress::of(engine()).currentLevel.gameMode == GAME_ROUND) {
     board.localPosition = {-0.2450001f, boundTop, 0};
     if (topBorder) {
       Vec3& local = topBorder->transform.localPosition;
@@ -210,7 +210,7 @@ void MatrixCore::calStartMap() {
 void MatrixCore::calcuNewPosMatrix() {
   Vec3 here = transform().localPosition;
   endPos = here.xy();
-  if (GameController::currentLevel.gameMode == GAME_ROUND) {
+  if (Progress::of(engine()).currentLevel.gameMode == GAME_ROUND) {
     currentMatrixState = MATRIX_COMPLETED_UPDATE;
     return;
   }

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "run/Progress.h"
 
 namespace bh::content {
 
@@ -32,6 +33,8 @@ void definePhysicsLayers(Engine& e) {
 }  // namespace
 
 void installGame(Engine& engine) {
+  // The unlock as stored, whatever scene the run starts in: a win lifts it from there.
+  Progress::of(engine);
   defineSortingLayers(engine);
   definePhysicsLayers(engine);
   engine.registerScene(0, buildTitleScene);

@@ -14,7 +14,7 @@
 #include "content/ShopContent.h"
 #include "content/SoundContent.h"
 #include "feel/BallStyles.h"
-#include "panels/ComfortOptions.h"
+#include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -22,6 +22,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/ComfortOptions.h"
+#include "run/Progress.h"
 
 namespace bh::content {
 
@@ -84,7 +86,9 @@ GameObject* buildStaticSpriteGame(Engine& e) {
 
 void ensureRunObjects(Engine& e) {
   if (!maybeService<StaticSpriteGame>()) buildStaticSpriteGame(e);
-  if (!maybeService<SoundManager>()) buildSoundManager(e);
+  // The switches as stored, whatever scene the run starts in.
+  if (!maybeService<SoundManager>())
+    GameController::loadSettingSound(*buildSoundManager(e)->getComponent<SoundManager>(), Progress::of(e));
   if (!maybeService<ComfortOptions>()) e.createObject("ComfortOptions")->addComponent<ComfortOptions>();
   buildAdManagers(e);
 }

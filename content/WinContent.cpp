@@ -47,9 +47,10 @@ constexpr Vec2 kNextOffset{0, -150};
 constexpr Vec2 kNextSize{240, 92};
 constexpr Vec2 kChestOffset{0, 20};
 constexpr Vec2 kChestSize{300, 300};
-// From the chest's middle.
+// From the chest's middle. The tick sits below where NEXT shows once it is tapped, so a
+// double tap cannot reach NEXT.
 constexpr Vec2 kChestTitleOffset{0, 240};
-constexpr Vec2 kTickOffset{0, -250};
+constexpr Vec2 kTickOffset{0, -290};
 constexpr float kTickSize = 110;
 
 const Color kTitle = paletteColour("text.cream");

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/LevelFile.h"
-#include "level/LevelStruct.h"
 #include "platform/core/Math.h"
+#include "run/LevelStruct.h"
 
 namespace bh {
 

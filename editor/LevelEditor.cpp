@@ -300,7 +300,7 @@ void LevelEditor::tapPlay() {
     return;
   }
   engine().resources().setRoot(session->tryFolder.root());
-  GameController::currentLevel = LevelStruct(GAME_CLASSIC, session->level());
+  GameController::currentLevel() = LevelStruct(GAME_CLASSIC, session->level());
   engine().loadScene(playScene);
 }
 

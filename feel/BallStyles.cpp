@@ -3,12 +3,12 @@
 #include "art/paint/BagArt.h"
 #include "board/Ball.h"
 #include "board/BallKind.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

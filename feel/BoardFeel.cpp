@@ -7,9 +7,9 @@
 #include "feel/FallingBallLooks.h"
 #include "feel/ScorePopups.h"
 #include "feel/ScreenShake.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleRenderer.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

@@ -1,9 +1,9 @@
 #include "feel/ContrastBackdrop.h"
 
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

@@ -1,10 +1,10 @@
 #include "feel/HandedSide.h"
 
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiElement.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

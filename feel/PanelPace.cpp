@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "art/anim/KeyedClip.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiAnimator.h"
+#include "run/ComfortOptions.h"
 
 namespace bh::content {
 

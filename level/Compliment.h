@@ -1,5 +1,5 @@
 #pragma once
-#include "level/ComplimentType.h"
+#include "audio/ComplimentType.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"

@@ -14,8 +14,6 @@
 #include "level/StarChallenge.h"
 #include "level/TargetIcon.h"
 #include "level/TutView.h"
-#include "panels/Shopview.h"
-#include "panels/WinView.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -27,12 +25,13 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
+#include "run/Progress.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
 
 namespace bh {
 
-LevelStruct GameController::currentLevel;
+LevelStruct& GameController::currentLevel() { return Progress::of(bh::engine()).currentLevel; }
 
 namespace {
 SoundManager* sound() { return maybeService<SoundManager>(); }
@@ -69,15 +68,15 @@ void GameController::start() {
     listenTo(b->events);
     loadLevel(*b);
   }
-  if (targetIcon) targetIcon->updateMode(currentLevel.gameMode);
-  if (tutV) tutV->updateGameMode(currentLevel.gameMode);
+  if (targetIcon) targetIcon->updateMode(currentLevel().gameMode);
+  if (tutV) tutV->updateGameMode(currentLevel().gameMode);
   updateTurnCount(0);
   loadGame();
   invoke("showTut", 0.5f);
   StaticSpriteGame* sprites = service<StaticSpriteGame>();
   if (BgSp && sprites && !sprites->bgListSp.empty())
     if (auto* r = BgSp->getComponent<SpriteRenderer>())
-      r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel.level) % sprites->bgListSp.size()];
+      r->sprite = sprites->bgListSp[static_cast<size_t>(currentLevel().level) % sprites->bgListSp.size()];
   currentGameState = GAME_GETSTART;
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showBanner();
 }
@@ -101,8 +100,8 @@ void GameController::listenTo(BoardEvents& events) {
 
 // The file's keywords count even when a later line is at fault.
 void GameController::loadLevel(MatrixCore& b) {
-  if (std::optional<LevelFile> file = b.LoadDataFromLocal(currentLevel.level)) {
-    if (file->mode) currentLevel.gameMode = *file->mode;
+  if (std::optional<LevelFile> file = b.LoadDataFromLocal(currentLevel().level)) {
+    if (file->mode) currentLevel().gameMode = *file->mode;
     if (file->limit) fireTurnLeft = *file->limit;
     b.buildLevel(*file, fireTurnLeft);
   }
@@ -111,7 +110,7 @@ void GameController::loadLevel(MatrixCore& b) {
 
 void GameController::showLoadProblem() {
   if (!txtLevelProblem) return;
-  txtLevelProblem->text = "Level " + std::to_string(currentLevel.level) +
+  txtLevelProblem->text = "Level " + std::to_string(currentLevel().level) +
                           " could not be loaded:\n" + board()->loadFailure();
   txtLevelProblem->gameObject()->setActive(true);
 }
@@ -128,7 +127,7 @@ void GameController::update() {
   if (!b->loadFailure().empty()) return;
   if (gun) startSequence(gun->initGun());
   // Only level 1 opens with the intro; a scene without one starts play at once.
-  if (currentLevel.level > 1 || !introGame) {
+  if (currentLevel().level > 1 || !introGame) {
     currentGameState = GAME_PLAYING;
     finishIntro();
     return;
@@ -169,7 +168,7 @@ void GameController::win() {
   if (levelEnded()) return;
   currentGameState = GAME_WIN;
   if (shopController) shopController->closeShop();
-  switch (currentLevel.gameMode) {
+  switch (currentLevel().gameMode) {
     case GAME_CLASSIC:
       if (MatrixCore* b = board()) b->setFallingAllBall();
       FireAllBall();
@@ -191,13 +190,7 @@ void GameController::showWinView() {
     if (s->audioBackground) s->audioBackground->stop();
     s->playWinSound();
   }
-  if (winPanel) {
-    if (auto* view = winPanel->getComponent<WinView>()) {
-      view->level = currentLevel.level;
-      view->starCount = starCount;
-    }
-    winPanel->setActive(true);
-  }
+  if (winPanel) winPanel->setActive(true);
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->showADS();
 }
 
@@ -220,12 +213,13 @@ Sequence GameController::showGameOverPanel() {
 }
 
 void GameController::loadGame() {
-  Store& store = engine().store();
-  lightningBall_Quantity = store.getInt(KEY_COUNT_THUNDER_BALL, 1);
-  fireBall_Quantity = store.getInt(KEY_COUNT_FIRE_BALL, 1);
-  bombBall_Quantity = store.getInt(KEY_COUNT_BOMB_BALL, 1);
+  const Progress& progress = Progress::of(engine());
+  SpecialStock stock = progress.stock();
+  lightningBall_Quantity = stock.lightning;
+  fireBall_Quantity = stock.fire;
+  bombBall_Quantity = stock.bomb;
   if (shopController) shopController->resetView();
-  sumCoin = store.getInt(KEY_COIN, 10);
+  sumCoin = progress.coins();
   updateCoin(0);
 }
 
@@ -234,27 +228,22 @@ void GameController::updateCoin(int32_t bonus) {
   std::string shown = std::to_string(sumCoin);
   if (txtCoin) txtCoin->text = shown;
   if (topSumCoin) topSumCoin->text = shown;
-  Store& store = engine().store();
-  store.setInt(KEY_COIN, sumCoin);
-  store.flush();
+  Progress::of(engine()).storeCoins(sumCoin);
 }
 
 void GameController::saveGame() {
-  Store& store = engine().store();
-  store.setInt(KEY_COUNT_THUNDER_BALL, lightningBall_Quantity);
-  store.setInt(KEY_COUNT_FIRE_BALL, fireBall_Quantity);
-  store.setInt(KEY_COUNT_BOMB_BALL, bombBall_Quantity);
-  store.setInt(KEY_COIN, sumCoin);
-  store.flush();
+  Progress::of(engine()).storeWallet(sumCoin, {lightningBall_Quantity, fireBall_Quantity, bombBall_Quantity});
 }
 
 void GameController::saveSettingSound() {
   SoundManager* s = sound();
   if (!s) return;
-  Store& store = engine().store();
-  store.setInt(KEY_SAVE_MUSIC, s->isBackGroundSoundEnable ? 1 : 0);
-  store.setInt(KEY_SAVE_EFFECT, s->isEffectSoundEnable ? 1 : 0);
-  store.flush();
+  Progress::of(engine()).storeSoundSwitches(s->isBackGroundSoundEnable, s->isEffectSoundEnable);
+}
+
+void GameController::loadSettingSound(SoundManager& sound, const Progress& progress) {
+  sound.isBackGroundSoundEnable = progress.musicOn();
+  sound.isEffectSoundEnable = progress.effectsOn();
 }
 
 void GameController::setStarScoreListBySumItem(int32_t sumItem) {
@@ -347,7 +336,6 @@ void GameController::tapShopBt() {
   if (shopController) shopController->closeShop();
   currentGameState = GAME_SETTING_SHOP;
   shopView->setActive(true);
-  if (auto* shop = shopView->getComponentInChildren<Shopview>()) shop->resetView();
   startSequence(playSwooshSound());
 }
 

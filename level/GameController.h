@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "level/ComplimentType.h"
-#include "level/LevelStruct.h"
+#include "audio/ComplimentType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
+#include "run/LevelStruct.h"
+#include "run/StoreKeys.h"
 
 namespace bh {
 
@@ -22,8 +23,10 @@ class Gunn;
 class IntroGame;
 class MatrixCore;
 class ShopDragonController;
+class SoundManager;
 class SpriteRenderer;
 class StarChallenge;
+class Progress;
 class TargetIcon;
 class TextRenderer;
 class TutView;
@@ -42,16 +45,17 @@ enum GAME_STATE : int32_t {
 /// The controller of one level: its state, shots, wallet, special-ball stock, score and targets.
 class GameController : public Component {
  public:
-  static LevelStruct currentLevel;
+  /// The level being played: the run's, kept by the current engine's progress.
+  static LevelStruct& currentLevel();
 
-  static inline const std::string KEY_COIN = "COIN_N";
-  static inline const std::string KEY_COUNT_FIRE_BALL = "FIREBALL_COUNT";
-  static inline const std::string KEY_COUNT_THUNDER_BALL = "THUNDERBALL_COUNT";
-  static inline const std::string KEY_COUNT_BOMB_BALL = "BOMBBALL_COUNT";
-  static inline const std::string KEY_SAVE_MUSIC = "MUSIC";
-  static inline const std::string KEY_SAVE_EFFECT = "EFFECT";
-  static inline const std::string KEY_STAR_LEVEL = "STAR_LV_N1Z21";
-  static inline const std::string KEY_LASTLOCK_LEVEL = "LAST_LOCK_LV_N2121";
+  static inline const std::string& KEY_COIN = keys::kCoin;
+  static inline const std::string& KEY_COUNT_FIRE_BALL = keys::kFireBallCount;
+  static inline const std::string& KEY_COUNT_THUNDER_BALL = keys::kThunderBallCount;
+  static inline const std::string& KEY_COUNT_BOMB_BALL = keys::kBombBallCount;
+  static inline const std::string& KEY_SAVE_MUSIC = keys::kMusic;
+  static inline const std::string& KEY_SAVE_EFFECT = keys::kEffect;
+  static inline const std::string& KEY_STAR_LEVEL = keys::kStarLevel;
+  static inline const std::string& KEY_LASTLOCK_LEVEL = keys::kLastLockLevel;
 
   // Content.
   Ref<GameObject> BgSp;
@@ -115,6 +119,8 @@ class GameController : public Component {
   void updateCoin(int32_t bonus);
   void saveGame();
   void saveSettingSound();
+  /// Sets the sound switches as stored (on when never stored).
+  static void loadSettingSound(SoundManager& sound, const Progress& progress);
   void updateScore(int32_t bonus);
   /// Points (and a coin for a perfect) for a big clear or drop; special-ball shots earn no points.
   void showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial);

@@ -1,7 +1,7 @@
 #pragma once
-#include "level/LevelStruct.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "run/LevelStruct.h"
 
 namespace bh {
 

@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiText.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -32,16 +33,16 @@ void Challenger::setLevel(int32_t lv) {
   // Taps by name find a node by the level it shows.
   gameObject()->name = "Challenger" + std::to_string(lv);
   if (lvTxt) lvTxt->text = std::to_string(lv);
-  starCount = engine().store().getInt(GameController::KEY_STAR_LEVEL + std::to_string(lv), 0);
-  setOn(MapController::lastLockLevel >= lv);
+  starCount = Progress::of(engine()).stars(lv);
+  setOn(MapController::lastLockLevel() >= lv);
   MapController* map = maybeService<MapController>();
   if (!map) return;
-  if (lv == MapController::lastLockLevel) {
+  if (lv == MapController::lastLockLevel()) {
     map->lastLockChallenger = this;
     map->placeAvatarAt(*this);
     engine().log("vi tri nay  " + MapController::formatHeight(map->avatarPosition().y));
   }
-  if (lv == MapController::lastLockLevel - 1) map->lastEnableChallenger = this;
+  if (lv == MapController::lastLockLevel() - 1) map->lastEnableChallenger = this;
 }
 
 void Challenger::setOn(bool b) {
@@ -49,7 +50,7 @@ void Challenger::setOn(bool b) {
   if (stars) stars->setActive(false);
   bool starsShown = false;
   if (b) {
-    starsShown = level != MapController::lastLockLevel;
+    starsShown = level != MapController::lastLockLevel();
     if (stars) stars->setActive(starsShown);
     play(onSp);
     if (starsShown) showStarsAtOnce(starList, starCount);
@@ -67,7 +68,7 @@ void Challenger::runningAni() {
 
 void Challenger::tapChallenger() {
   MapController* map = maybeService<MapController>();
-  if (!map || !map->takesInput() || MapController::lastLockLevel < level) return;
+  if (!map || !map->takesInput() || MapController::lastLockLevel() < level) return;
   if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
   engine().log("tap to this challenger " + std::to_string(level));
   map->showConfimPlay(level, starCount);

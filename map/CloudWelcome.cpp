@@ -1,10 +1,14 @@
 #include "map/CloudWelcome.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiElement.h"
+#include "run/Progress.h"
 
 namespace bh {
+
+bool& CloudWelcome::isShowed() { return Progress::of(bh::engine()).welcomeShown; }
 
 void CloudWelcome::awake() {
   skeleton();

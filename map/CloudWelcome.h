@@ -11,7 +11,7 @@ class UiElement;
 class CloudWelcome : public Component {
  public:
   /// The cloud was shown since the title menu was left.
-  static inline bool isShowed = false;
+  static bool& isShowed();
 
   // Content.
   AnimationRef ani;

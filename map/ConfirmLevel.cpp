@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
@@ -34,23 +35,32 @@ void ConfirmLevel::resetView(int32_t level, int32_t startCount) {
 void ConfirmLevel::tapPlay() {
   SoundManager* sound = maybeService<SoundManager>();
   if (sound) sound->stopMapBg();
-  MapController::UNLOCK_NEW_LV = false;
+  MapController::UNLOCK_NEW_LV() = false;
   if (sound) sound->playClickSound();
-  GameController::currentLevel = LevelStruct(GAME_CLASSIC, currentLevel);
+  GameController::currentLevel() = LevelStruct(GAME_CLASSIC, currentLevel);
   if (MapController* map = maybeService<MapController>()) map->saveDataMap();
   engine().loadScene(kLevelScene);
 }
 
 void ConfirmLevel::tapCancel() {
   // Without its closing clip the panel closes at once.
-  if (UiAnimator* animator = gameObject()->getComponent<UiAnimator>()) animator->setTrigger("Gone");
-  else finishGoneView();
+  if (UiAnimator* animator = gameObject()->getComponent<UiAnimator>()) {
+    closing_ = true;
+    animator->setTrigger("Gone");
+  } else {
+    finishGoneView();
+  }
   if (SoundManager* sound = maybeService<SoundManager>()) sound->playClickAndHidePanel();
 }
 
 void ConfirmLevel::finishGoneView() {
+  closing_ = false;
   MapController* map = maybeService<MapController>();
   if (map && map->confirmPanel) map->confirmPanel->setActive(false);
+  std::optional<Offer> offer = std::exchange(pending_, std::nullopt);
+  if (map && offer) map->showConfimPlay(offer->level, offer->stars);
 }
+
+void ConfirmLevel::openWhenClosed(int32_t level, int32_t startCount) { pending_ = Offer{level, startCount}; }
 
 }  // namespace bh

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,20 @@ class ConfirmLevel : public Component {
   void tapPlay();
   /// Closes the panel with its "Gone" clip.
   void tapCancel();
-  /// The end of the closing clip.
+  /// The end of the closing clip; a level asked for while it played opens now.
   void finishGoneView();
+  /// The closing clip is playing.
+  bool closing() const { return closing_; }
+  /// Offers the level once the closing clip has ended.
+  void openWhenClosed(int32_t level, int32_t startCount);
+
+ private:
+  struct Offer {
+    int32_t level;
+    int32_t stars;
+  };
+  bool closing_ = false;
+  std::optional<Offer> pending_;
 };
 
 }  // namespace bh

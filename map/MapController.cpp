@@ -15,7 +15,6 @@
 #include "map/CloudWelcome.h"
 #include "map/ConfirmLevel.h"
 #include "map/ScrollAbleMap.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -23,6 +22,8 @@
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiText.h"
+#include "run/ComfortOptions.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -53,9 +54,12 @@ Vec2 positionOf(const ScrollAbleMap* s) { return s ? anchoredPositionOf(s->gameO
 
 }  // namespace
 
+int32_t& MapController::lastLockLevel() { return Progress::of(bh::engine()).lastLockLevel; }
+bool& MapController::UNLOCK_NEW_LV() { return Progress::of(bh::engine()).unlockNewLevel; }
+
 void MapController::awake() {
   if (!engine().services().claim(this)) return;
-  lastLockLevel = engine().store().getInt(GameController::KEY_LASTLOCK_LEVEL, 1);
+  Progress::of(engine()).readUnlock();
   if (cloudPanel) cloudPanel->gameObject()->setActive(false);
   Application& app = engine().application();
   app.pauseChanged.connect(*this, [this](bool) { saveDataMap(); });
@@ -66,7 +70,7 @@ void MapController::start() {
   // A copy that removed itself still reaches its first frame before it is gone.
   if (engine().services().maybe<MapController>() != this) return;
   showCloudPanel();
-  if (topCoin) topCoin->text = std::to_string(engine().store().getInt(GameController::KEY_COIN, 10));
+  if (topCoin) topCoin->text = std::to_string(Progress::of(engine()).coins());
   loadMapData();
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->hideBanner();
 }
@@ -109,7 +113,7 @@ std::string MapController::formatHeight(float y) {
 }
 
 int32_t MapController::storedStars(int32_t level) const {
-  return engine().store().getInt(GameController::KEY_STAR_LEVEL + std::to_string(level), 0);
+  return Progress::of(engine()).stars(level);
 }
 
 void MapController::loadMapData() {
@@ -124,9 +128,9 @@ void MapController::loadMapData() {
         s->setStartLevel(store.getInt(KEY_MAP1_START_LV, 1) + 10 * i);
       }
   }
-  if (UNLOCK_NEW_LV) {
+  if (UNLOCK_NEW_LV()) {
     if (!lastEnableChallenger || !lastLockChallenger) {
-      UNLOCK_NEW_LV = false;
+      UNLOCK_NEW_LV() = false;
       return;
     }
     startSequence(runUnlockLevel());
@@ -141,7 +145,7 @@ void MapController::loadMapData() {
   engine().log("vi tri nay 2 " + formatHeight(avatarPosition().y));
 }
 
-void MapController::openDialogForNewestLevel() { showConfimPlay(lastLockLevel, storedStars(lastLockLevel)); }
+void MapController::openDialogForNewestLevel() { showConfimPlay(lastLockLevel(), storedStars(lastLockLevel())); }
 
 void MapController::saveDataMap() {
   Store& store = engine().store();
@@ -186,8 +190,14 @@ void MapController::moveDownMapElement(ScrollAbleMap& moved) {
 
 void MapController::showConfimPlay(int32_t level, int32_t star) {
   if (!confirmPanel) return;
+  ConfirmLevel* dialog = confirmPanel->getComponentInChildren<ConfirmLevel>(true);
+  // A dialog still closing would swallow the new offer as it goes.
+  if (dialog && dialog->closing()) {
+    dialog->openWhenClosed(level, star);
+    return;
+  }
   confirmPanel->setActive(true);
-  if (ConfirmLevel* dialog = confirmPanel->getComponentInChildren<ConfirmLevel>()) dialog->resetView(level, star);
+  if (dialog) dialog->resetView(level, star);
   startSequence(playSwooshSound());
 }
 
@@ -213,12 +223,12 @@ void MapController::tapRate() {
 
 void MapController::showCloudPanel() {
   SoundManager* s = sound();
-  if (CloudWelcome::isShowed) {
+  if (CloudWelcome::isShowed()) {
     if (cloudPanel) cloudPanel->gameObject()->setActive(false);
     if (s) s->playMapBg();
     return;
   }
-  CloudWelcome::isShowed = true;
+  CloudWelcome::isShowed() = true;
   if (cloudPanel) cloudPanel->gameObject()->setActive(true);
   if (s) s->playFog();
   if (cloudPanel) cloudPanel->runCloud();
@@ -300,7 +310,7 @@ Sequence MapController::runUnlockLevel() {
   co_await waitSeconds(1);
 
   openDialogForNewestLevel();
-  UNLOCK_NEW_LV = false;
+  UNLOCK_NEW_LV() = false;
   engine().store().setFloat(KEY_MAP_LASTLOCK_AR, contentPosition().y);
   engine().store().flush();
   setScrollEnabled(true);

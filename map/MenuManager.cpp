@@ -6,13 +6,14 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "map/CloudWelcome.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiImage.h"
+#include "run/ComfortOptions.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -37,8 +38,6 @@ void paintImages(const Ref<GameObject>& o, Color colour) {
   for (UiImage* image : o->getComponentsInChildren<UiImage>()) image->color = colour;
 }
 
-bool storedYes(const std::string& key) { return engine().store().getInt(key, 1) == 1; }
-
 }  // namespace
 
 void MenuManager::start() {
@@ -47,8 +46,7 @@ void MenuManager::start() {
   app.targetFrameRate = 60;
   app.neverSleep = true;
   if (SoundManager* s = sound()) {
-    s->isBackGroundSoundEnable = storedYes(GameController::KEY_SAVE_MUSIC);
-    s->isEffectSoundEnable = storedYes(GameController::KEY_SAVE_EFFECT);
+    GameController::loadSettingSound(*s, Progress::of(engine()));
     s->playBgSound();
   }
   startSequence(runBGEffect());
@@ -59,7 +57,7 @@ void MenuManager::tapPlay() {
   if (istapPlay) return;
   if (AdmobManager* ads = maybeService<AdmobManager>()) ads->hideBanner();
   istapPlay = true;
-  CloudWelcome::isShowed = false;
+  CloudWelcome::isShowed() = false;
   if (SoundManager* s = sound()) {
     s->stopBgSound();
     s->playClickSound();

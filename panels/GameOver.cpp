@@ -1,12 +1,12 @@
 #include "panels/GameOver.h"
 
 #include "audio/SoundManager.h"
-#include "map/MapController.h"
 #include "panels/PanelSteps.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiImage.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -31,7 +31,7 @@ Sequence GameOver::startShow() {
 }
 
 void GameOver::tapHome() {
-  MapController::UNLOCK_NEW_LV = false;
+  Progress::of(engine()).unlockNewLevel = false;
   if (SoundManager* s = maybeService<SoundManager>()) {
     s->playClickSound();
     if (s->audioBackground) s->audioBackground->stop();

@@ -4,13 +4,13 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
-#include "map/MapController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -127,7 +127,7 @@ void SettingView::tapReplay() {
 
 void SettingView::tapHome() {
   saveSwitches();
-  MapController::UNLOCK_NEW_LV = false;
+  Progress::of(engine()).unlockNewLevel = false;
   click();
   if (SoundManager* s = sound())
     if (s->audioBackground) s->audioBackground->stop();

@@ -1,8 +1,8 @@
 #pragma once
-#include "panels/ComfortOptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
+#include "run/ComfortOptions.h"
 
 namespace bh {
 

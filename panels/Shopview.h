@@ -28,6 +28,8 @@ class Shopview : public Component {
 
   void awake() override;
   void start() override;
+  /// The wallet and stock as they are when the shop opens.
+  void onEnable() override { resetView(); }
   /// Shows the wallet and the three counts.
   void resetView();
   void tapBuyButtonAtIndex(int index);

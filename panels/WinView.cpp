@@ -6,16 +6,15 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
-#include "map/MapController.h"
 #include "panels/Chest.h"
 #include "panels/PanelSteps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
-#include "platform/store/Store.h"
 #include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiText.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -43,8 +42,13 @@ void WinView::awake() {
 
 // The draw is made only for a three-star win, so other wins leave the random numbers alone.
 void WinView::onEnable() {
+  progressSaved_ = false;
+  if (GameController* gc = controller()) {
+    level = gc->currentLevel().level;
+    starCount = gc->starCount;
+  }
   if (lvTxt) lvTxt->text = levelTitle(level);
-  if (starCount >= 3 && engine().random().range(0, 3) == 2 && level >= MapController::lastLockLevel)
+  if (starCount >= 3 && engine().random().range(0, 3) == 2 && level >= Progress::of(engine()).lastLockLevel)
     startSequence(showChest());
   else
     startSequence(startShow());
@@ -81,29 +85,18 @@ Sequence WinView::startShow() {
   startSequence(ResetView());
 }
 
-void WinView::saveStars() {
-  Store& store = engine().store();
-  const std::string key = GameController::KEY_STAR_LEVEL + std::to_string(level);
-  if (starCount <= store.getInt(key, 0)) return;
-  store.setInt(key, starCount);
-  store.flush();
-}
-
-void WinView::unlockNextLevel() {
-  if (level < MapController::lastLockLevel) {
-    MapController::UNLOCK_NEW_LV = false;
-    return;
-  }
-  MapController::lastLockLevel = level + 1;
-  Store& store = engine().store();
-  store.setInt(GameController::KEY_LASTLOCK_LEVEL, MapController::lastLockLevel);
-  store.flush();
-  MapController::UNLOCK_NEW_LV = true;
+// Once a panel: NEXT may come before the count-up, and a second unlock would read the
+// level as a replay.
+void WinView::saveProgress() {
+  if (progressSaved_) return;
+  progressSaved_ = true;
+  Progress& progress = Progress::of(engine());
+  progress.recordStars(level, starCount);
+  progress.unlockAfterWin(level);
 }
 
 Sequence WinView::ResetView() {
-  saveStars();
-  unlockNextLevel();
+  saveProgress();
   if (lvTxt) lvTxt->text = levelTitle(level);
   if (SoundManager* s = sound()) s->playClapHand();
   starCount = std::min(starCount, 3);
@@ -130,6 +123,7 @@ Sequence WinView::ResetView() {
 }
 
 void WinView::tapNext() {
+  saveProgress();
   GameController* gc = controller();
   if (gc && gc->bonusCoin > 0) {
     gc->updateCoin(gc->bonusCoin);

@@ -33,7 +33,7 @@ class WinView : public Component {
   Ref<GameObject> viewMainUI;
   Ref<UiElement> imgDragon;
 
-  /// Set by the level's controller before the panel is shown.
+  /// Taken from the level's controller as the panel shows.
   int32_t level = 0;
   int32_t starCount = 0;
 
@@ -41,19 +41,20 @@ class WinView : public Component {
   void onEnable() override;
   /// The chest's tick: takes the reward, then shows the panel.
   void tapTickChest();
-  /// Back to the map, paying the bonus first if the count-up was cut short.
+  /// Back to the map, saving the stars and the unlock and paying the bonus first if the
+  /// show was cut short.
   void tapNext();
 
  private:
   Sequence showChest();
   Sequence startShow();
   Sequence ResetView();
-  void saveStars();
-  void unlockNextLevel();
+  void saveProgress();
 
   UiImage* backdrop_ = nullptr;
   PanelSteps steps_;
   UiAnimator* animator_ = nullptr;
+  bool progressSaved_ = false;
 };
 
 }  // namespace bh

@@ -5,7 +5,6 @@
 
 #include "board/Ball.h"
 #include "level/GameController.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiInput.h"
+#include "run/ComfortOptions.h"
 #include "shooter/Gunn.h"
 #include "shooter/LinePoint.h"
 #include "shooter/ShopDragonController.h"
@@ -143,7 +143,7 @@ void DrawLine::castFlight(const CircleCollider& ball, Vec2 start, Vec2 direction
 bool DrawLine::bouncesOff(const Collider& obstacle) {
   const GameObject& o = *obstacle.gameObject();
   if (o.compareTag("Border")) return true;
-  return o.compareTag("TopMatrix") && GameController::currentLevel.gameMode == GAME_ROUND;
+  return o.compareTag("TopMatrix") && GameController::currentLevel().gameMode == GAME_ROUND;
 }
 
 void DrawLine::GeneratePositionsPoints() {

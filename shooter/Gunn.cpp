@@ -9,12 +9,12 @@
 #include "board/StaticSpriteGame.h"
 #include "level/Dragon.h"
 #include "level/GameController.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "run/ComfortOptions.h"
 #include "shooter/DrawLine.h"
 
 namespace bh {

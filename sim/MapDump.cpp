@@ -75,8 +75,8 @@ void writeMap(JsonWriter& j, Engine& engine) {
   }
   j.endArray();
   Vec2 avatar = map->avatarPosition();
-  j.key("lastLockLevel").value(MapController::lastLockLevel)
-      .key("UNLOCK_NEW_LV").value(MapController::UNLOCK_NEW_LV)
+  j.key("lastLockLevel").value(MapController::lastLockLevel())
+      .key("UNLOCK_NEW_LV").value(MapController::UNLOCK_NEW_LV())
       .key("scrollEnabled").value(map->takesInput())
       .key("avatar").beginArray().value(avatar.x).value(avatar.y).endArray();
   j.key("nodes").beginArray();

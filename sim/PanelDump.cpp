@@ -9,7 +9,6 @@
 #include "level/GameController.h"
 #include "level/StarChallenge.h"
 #include "panels/Chest.h"
-#include "panels/ComfortOptions.h"
 #include "panels/GameOver.h"
 #include "panels/SettingView.h"
 #include "panels/Shopview.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiText.h"
+#include "run/ComfortOptions.h"
 #include "sim/Json.h"
 
 namespace bh::sim {

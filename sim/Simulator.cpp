@@ -47,9 +47,9 @@
 #include "shooter/DrawLine.h"
 #include "shooter/Gunn.h"
 #include "shooter/ShopDragonController.h"
+#include "sim/DrawnObjects.h"
 #include "sim/EditorDump.h"
 #include "sim/Json.h"
-#include "sim/DrawnObjects.h"
 #include "sim/MapDump.h"
 #include "sim/PanelDump.h"
 #include "sim/StoreDump.h"
@@ -386,7 +386,7 @@ bool Simulator::command(const std::string& line, std::string* error) {
     if (!need(1)) return false;
     std::optional<int64_t> n = readInteger(args[0], 1, std::numeric_limits<int32_t>::max());
     if (!n) return refuse(error, "level: expects a level number from 1 to 2147483647");
-    GameController::currentLevel = LevelStruct(GAME_CLASSIC, static_cast<int32_t>(*n));
+    GameController::currentLevel() = LevelStruct(GAME_CLASSIC, static_cast<int32_t>(*n));
     engine_->loadSceneNow(2);
     return true;
   }
@@ -491,9 +491,9 @@ std::string Simulator::dump() {
   JsonWriter j;
   j.beginObject();
   j.key("scene").value(engine_->sceneIndex());
-  j.key("level").value(GameController::currentLevel.level);
+  j.key("level").value(GameController::currentLevel().level);
   j.key("levelFile").value(board ? board->loadedFileNumber() : 0);
-  j.key("gameMode").value(static_cast<int>(GameController::currentLevel.gameMode));
+  j.key("gameMode").value(static_cast<int>(GameController::currentLevel().gameMode));
   j.key("frame").value(static_cast<long long>(engine_->time().frameCount));
   j.key("time").value(engine_->time().time);
   if (gc) {

@@ -1,27 +1,40 @@
 #!/usr/bin/env bash
-# Fails on an include that goes up a layer, naming the file and line, and on a source
-# file that no CMakeLists.txt lists (sources are listed, not globbed: a file left out of
-# its list is silently not built, and a test file left out never runs).
+# Fails on an include that goes up a layer, naming the file and line, on a third-party
+# header included outside platform/, and on a source file that no CMakeLists.txt lists
+# (sources are listed, not globbed: a file left out of its list is silently not built,
+# and a test file left out never runs).
 #
 #   tools/check-layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
 #   tools/check-layers.sh --self-test  plants good and bad files in a scratch tree
 #
 # Layers, lowest first: platform, the art (pictures, clips and sound recipes, which know
-# only platform), the game folders, content, the programs (app, sim, and the tools beside
-# them).
-# A file may include its own layer and the ones below. Game folders may include each
-# other (they do, in cycles, today). Inside platform every subsystem may include core
-# and core includes nothing outside itself; the table below is the rest, the smallest
-# set the code needs, and platform/CMakeLists.txt links the same.
+# only platform), the game folders one floor each, content, the programs (app, sim, and
+# the tools beside them).
+# A file may include its own folder and the floors below. Each game folder is a floor of
+# its own, so no two include each other, unless SHARED puts them on one floor on purpose.
+# Inside platform every subsystem may include core and core includes nothing outside
+# itself; the table below is the rest, the smallest set the code needs, and
+# platform/CMakeLists.txt links the same.
 set -euo pipefail
 
 declare -A RANK=(
   [platform]=0
   [art]=1
-  [board]=2 [shooter]=2 [level]=2 [panels]=2 [map]=2 [audio]=2 [ads]=2 [editor]=2 [feel]=2
-  [content]=3
-  [app]=4 [sim]=4 [tools]=4
+  [audio]=2 [ads]=2 [run]=3 [board]=4 [feel]=5 [shooter]=6 [level]=6 [panels]=7 [map]=8 [editor]=9
+  [content]=10
+  [app]=11 [sim]=11 [tools]=11
 )
+# Folders of one rank, named by the floor they share, and why.
+declare -A SHARED=(
+  # The gun and its shop dragon act on the level's state, turns, dragon and stock, and the
+  # level loads, fires and refills the gun: apart, each would need a stand-in for the other.
+  [shooter]=play [level]=play
+  # The programs, each a main over the same game.
+  [app]=programs [sim]=programs [tools]=programs
+)
+# Third-party headers: only platform/ may see them.
+THIRD_PARTY='^(SDL|SDL2/|[Bb]ox2[Dd]|sqlite3)'
+
 declare -A PLATFORM_USES=(
   [core]=""
   [physics]="core"
@@ -42,6 +55,9 @@ broken_rule() {
     echo "includes \"$target\", which is in no layer"
   elif ((RANK[$to] > RANK[$from])); then
     echo "$from may not include $to (a layer above)"
+  elif [[ $to != "$from" && -n "${RANK[$from]:-}" ]] && ((RANK[$to] == RANK[$from])) &&
+    [[ -z "${SHARED[$from]:-}" || "${SHARED[$from]:-}" != "${SHARED[$to]:-}" ]]; then
+    echo "$from may not include $to (the same floor; give both one SHARED floor, and say why)"
   elif [[ $from == platform && $to == platform ]]; then
     local sub=${path#platform/} dep=${target#platform/}
     sub=${sub%%/*} dep=${dep%%/*}
@@ -93,6 +109,15 @@ check_tree() {
     fi
   done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
              "${folders[@]}" | sort -t: -k1,1 -k2,2n)
+  while IFS=: read -r path line target; do
+    target=${target#*<}
+    target=${target%%>*}
+    if [[ $path != platform/* && $target =~ $THIRD_PARTY ]]; then
+      echo "$path:$line: includes <$target>, a third-party header: only platform/ may"
+      failures=$((failures + 1))
+    fi
+  done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' \
+             "${folders[@]}" | sort -t: -k1,1 -k2,2n)
   local unlisted
   unlisted=$(unlisted_sources "${folders[@]}" $( [[ -d tests ]] && echo tests) $( [[ -d bench ]] && echo bench))
   if [[ -n $unlisted ]]; then
@@ -116,7 +141,11 @@ verdict() {
 plant() {
   rm -rf "${scratch:?}"/*
   mkdir -p "$scratch/$(dirname "$1")"
-  printf '#pragma once\n\n#include "%s"\n' "$2" >"$scratch/$1"
+  if [[ $2 == \<* ]]; then
+    printf '#pragma once\n\n#include %s\n' "$2" >"$scratch/$1"
+  else
+    printf '#pragma once\n\n#include "%s"\n' "$2" >"$scratch/$1"
+  fi
 }
 
 # Each include case plants one include at line 3 of one file, listed at the root; each
@@ -134,7 +163,24 @@ self_test() {
     "bad shooter/Gunn.cpp Gunn.h"
     "good platform/ui/UiText.cpp platform/render/TextRenderer.h"
     "good platform/app/EngineFactory.cpp platform/physics/Physics.h"
-    "good board/Ball.cpp level/GameController.h"
+    "bad board/Ball.cpp level/GameController.h"
+    "bad board/HexGrid.cpp map/MapController.h"
+    "bad run/Progress.cpp board/Ball.h"
+    "bad audio/SoundManager.h level/GameController.h"
+    "bad level/GameController.cpp panels/WinView.h"
+    "bad panels/WinView.cpp map/MapController.h"
+    "bad ads/AdmobManager.cpp audio/SoundManager.h"
+    "good shooter/Gunn.cpp level/GameController.h"
+    "good level/GameController.cpp shooter/Gunn.h"
+    "good board/Ball.cpp run/Progress.h"
+    "good map/MapController.cpp panels/WinView.h"
+    "bad board/HexGrid.cpp <box2d/box2d.h>"
+    "bad content/TitleScene.cpp <SDL2/SDL.h>"
+    "bad map/MapController.cpp <SDL.h>"
+    "bad app/main.cpp <sqlite3.h>"
+    "bad sim/Simulator.cpp <Box2D/Box2D.h>"
+    "good platform/physics/Physics.cpp <box2d/box2d.h>"
+    "good board/HexGrid.cpp <vector>"
     "good content/LevelScene.cpp platform/physics/Collider.h"
     "good sim/Simulator.cpp board/MatrixCore.h"
     "good editor/LevelEditor.cpp board/HexGrid.h"

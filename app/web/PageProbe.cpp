@@ -41,7 +41,7 @@ void writeLevel(sim::JsonWriter& w) {
     return;
   }
   w.beginObject()
-      .key("level").value(GameController::currentLevel.level)
+      .key("level").value(GameController::currentLevel().level)
       .key("currentGameState").value(static_cast<int>(gc->currentGameState))
       .key("fireTurnLeft").value(gc->fireTurnLeft)
       .key("sumCoin").value(gc->sumCoin)

@@ -16,8 +16,10 @@ class Signal {
   using Handler = std::function<void(const Args&...)>;
 
   /// Calls handler on every later emit, after the handlers connected before it, for as
-  /// long as listener lives.
+  /// long as listener lives. Connections of listeners that died go first: a long-lived
+  /// signal that seldom emits would otherwise grow with every listener it outlives.
   void connect(const Object& listener, Handler handler) {
+    sweep();
     slots_.push_back(std::make_shared<Slot>(Slot{listener.life(), &listener, std::move(handler)}));
   }
 

@@ -408,7 +408,7 @@ class HexGridOnTheBoard : public ::testing::Test {
   bh::MatrixCore& board() { return *bh::service<bh::MatrixCore>(); }
   HexGrid grid() {
     bh::MatrixCore& b = board();
-    HexGrid g(b.SUM_ROW, b.SUM_COL, bh::GameController::currentLevel.gameMode,
+    HexGrid g(b.SUM_ROW, b.SUM_COL, bh::GameController::currentLevel().gameMode,
               {b.xSizeBox, b.ySizeBox, b.sizeOneBall});
     for (const auto& row : b.boxMatrix)
       for (const bh::Ref<bh::Box>& cell : row)

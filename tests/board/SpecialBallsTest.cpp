@@ -238,4 +238,31 @@ TEST_F(Special, aFireBallBouncesOffTheWallsLikeAnyShot) {
   EXPECT_FALSE(board()->waitForAnimation.held());
 }
 
+// A fire ball leaves through the top on both boards. Sent back down by a round board's top
+// border, it burned on and reached the bottom border as a missed shot: level 76's last
+// shot, which frees the dad dragon, was judged lost before the dragon was free.
+TEST_F(Special, aFireBallLeavesThroughTheTopAndALastShotWinsOnBothBoards) {
+  struct Case {
+    int level;
+    bh::GAME_STATE after;
+  };
+  for (const Case& c : {Case{20, bh::GAME_PLAYING}, Case{84, bh::GAME_PLAYING}, Case{76, bh::GAME_WIN}}) {
+    SCOPED_TRACE(c.level);
+    start(c.level);
+    if (c.after == bh::GAME_PLAYING) gc()->fireTurnLeft = 2;
+    gun()->chooseSpecialBall(bh::SPECIAL_FIRE);
+    bh::Ref<bh::Ball> fire = gun()->fireBall;
+    shoot(gun()->fireBG->transform.position().x, 8);
+    bool cameDown = false;
+    ASSERT_TRUE(stepUntil([&] {
+      if (!fire) return true;
+      cameDown = cameDown || fire->myBody->velocity().y < 0;
+      return false;
+    }, 4)) << "it leaves the view";
+    EXPECT_FALSE(cameDown);
+    stepUntil([&] { return gc()->currentGameState != bh::GAME_PLAYING; }, 3);
+    EXPECT_EQ(gc()->currentGameState, c.after);
+  }
+}
+
 }  // namespace

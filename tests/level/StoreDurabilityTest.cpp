@@ -67,7 +67,7 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
       {"a win's stars", [](bh::sim::Simulator& sim) { run(sim, kWinLevel70); }, kStarKey70, 1},
       {"a win's unlock",
        [](bh::sim::Simulator& sim) {
-         bh::MapController::lastLockLevel = 70;
+         bh::MapController::lastLockLevel() = 70;
          run(sim, kWinLevel70);
        },
        bh::GameController::KEY_LASTLOCK_LEVEL, 71},
@@ -89,5 +89,33 @@ TEST(StoreDurability, eachSaveReachesTheFileBeforeItReturns) {
     auto reopened = bh::openSqliteStore(options.store);
     EXPECT_EQ(reopened->getInt(save.key, -1), save.stored) << "and it is in the file";
   }
+  fs::remove_all(dir);
+}
+
+// A level started directly skips the title and the map, which read the run-wide state: it
+// must come from the store all the same, or a win lowers the unlock and the music the
+// player switched off plays.
+TEST(StoreDurability, aLevelStartedDirectlyPlaysWithTheStoredProgress) {
+  fs::path dir = fs::temp_directory_path() / ("bh-direct-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  bh::sim::SimOptions options;
+  options.assets = testsim::testAssets();
+  options.store = (dir / "progress.db").string();
+  {
+    auto store = bh::openSqliteStore(options.store);
+    store->setInt(bh::GameController::KEY_LASTLOCK_LEVEL, 90);
+    store->setInt(bh::GameController::KEY_SAVE_MUSIC, 0);
+    store->setInt(bh::GameController::KEY_SAVE_EFFECT, 0);
+    store->flush();
+  }
+  bh::sim::Simulator sim(options);
+  run(sim, kWinLevel70);
+  EXPECT_EQ(gc().currentGameState, bh::GAME_WIN);
+  const bh::SoundManager& sound = *bh::service<bh::SoundManager>();
+  EXPECT_FALSE(sound.isBackGroundSoundEnable);
+  EXPECT_FALSE(sound.isEffectSoundEnable);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 90);
+  EXPECT_EQ(bh::openSqliteStore(options.store)->getInt(bh::GameController::KEY_LASTLOCK_LEVEL, -1), 90)
+      << "an old level's win keeps the unlock";
   fs::remove_all(dir);
 }

@@ -19,6 +19,7 @@ std::string hintShown(const Value& d) { return (*panel(d, "ConfirmLevel"))["text
 struct MapWithHints {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
   explicit MapWithHints(std::vector<std::string> hints) {
+    bh::Progress::of(sim.engine()).welcomeShown = true;
     EXPECT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
     auto* dialog = bh::maybeService<MapController>()->confirmPanel->getComponentInChildren<bh::ConfirmLevel>();
     dialog->stringHintList = std::move(hints);
@@ -72,21 +73,32 @@ TEST_F(MapTest, cancelClicksThenHidesAndClosesAtTheClipsEnd) {
   EXPECT_NE(panel(again.last(), "ConfirmLevel"), nullptr);
 }
 
+// A node tapped while the dialog plays its closing clip is kept: the dialog closes, then
+// offers that level.
+TEST_F(MapTest, aNodeTappedWhileTheDialogClosesOpensItOnceClosed) {
+  auto r = run(lastLock(4) + "scene 1\nframes 2\ntap tapCancel\nframes 5\ntap Challenger3\ndump\nwait 1\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  const Value* open = panel(r.last(), "ConfirmLevel");
+  ASSERT_NE(open, nullptr) << "the tap was lost";
+  EXPECT_EQ((*open)["texts"]["textLv"].s, "LEVEL 3");
+}
+
 TEST_F(MapTest, playStoresTheMapAndStartsTheLevel) {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  prepare(sim);
   auto r = run(sim, lastLock(20) + store(MapController::KEY_MAP_CONTENT_ARCHO, "-800.0") +
                         "scene 1\nframes 1\ntap Challenger17\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;
   EXPECT_EQ((*panel(r.last(), "ConfirmLevel"))["texts"]["textLv"].s, "LEVEL 17");
   // An unlock still pending is dropped by starting a level.
-  MapController::UNLOCK_NEW_LV = true;
+  MapController::UNLOCK_NEW_LV() = true;
   auto started = run(sim, "tap tapPlay\ndump\n");
   ASSERT_TRUE(started.ok) << started.errors;
   const Value& level = started.last();
   EXPECT_EQ(level["scene"].i(), 2);
   EXPECT_EQ(level["level"].i(), 17);
   EXPECT_EQ(level["map"].type, Value::Type::Null);
-  EXPECT_FALSE(MapController::UNLOCK_NEW_LV);
+  EXPECT_FALSE(MapController::UNLOCK_NEW_LV());
   const Value& stored = level["store"];
   EXPECT_NEAR(stored[MapController::KEY_MAP_CONTENT_ARCHO].d(), -800, 1e-3);
   EXPECT_EQ(stored[MapController::KEY_MAP_START_INDEX].i(), 0);
@@ -95,11 +107,10 @@ TEST_F(MapTest, playStoresTheMapAndStartsTheLevel) {
 }
 
 TEST_F(MapTest, theWelcomeCloudPlaysOnlyOnEntryFromTheTitle) {
-  bh::CloudWelcome::isShowed = false;
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
   auto r = run(sim, "scene 1\nframes 1\ndump\nwait 1.9\ndump\nwait 0.2\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;
-  EXPECT_TRUE(bh::CloudWelcome::isShowed);
+  EXPECT_TRUE(bh::CloudWelcome::isShowed());
   EXPECT_NE(panel(r.dumps[0], "CloudWelcome"), nullptr);
   EXPECT_TRUE(played(r.dumps[0], "audioClearFog"));
   EXPECT_FALSE(played(r.dumps[0], "audioMap"));
@@ -115,7 +126,6 @@ TEST_F(MapTest, theWelcomeCloudPlaysOnlyOnEntryFromTheTitle) {
 }
 
 TEST_F(MapTest, theCloudSwallowsTapsForItsFirstSecond) {
-  bh::CloudWelcome::isShowed = false;
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
   ASSERT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
   auto* cloud = bh::maybeService<MapController>()->cloudPanel->gameObject()->getComponent<bh::UiElement>();
@@ -128,6 +138,7 @@ TEST_F(MapTest, theCloudSwallowsTapsForItsFirstSecond) {
 
 TEST_F(MapTest, pauseAndQuitStoreWhereTheMapIs) {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  prepare(sim);
   ASSERT_TRUE(run(sim, "scene 1\nframes 1\ntap tapCancel\nwait 0.5\nscroll -2401\n").ok);
   bh::Application& app = sim.engine().application();
   app.pauseChanged.emit(true);
@@ -144,6 +155,7 @@ TEST_F(MapTest, pauseAndQuitStoreWhereTheMapIs) {
 
 TEST_F(MapTest, rateOpensThisGamesStorePage) {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  prepare(sim);
   ASSERT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
   auto unset = run(sim, "dump\ntap tapRate\ndump\n");
   EXPECT_TRUE(unset.last()["openedLinks"].a.empty()) << "no prefix, no link";

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the level map in the simulator with the statics that pass between scenes set as
-// a test needs them, and reads the map's part of the dumps.
+// Runs the level map in the simulator with the run's state that passes between scenes set
+// as a test needs it, and reads the map's part of the dumps.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,23 +10,34 @@
 #include "level/GameController.h"
 #include "map/CloudWelcome.h"
 #include "map/MapController.h"
+#include "run/Progress.h"
 
 namespace testmap {
 
 using bh::MapController;
 using testjson::Value;
-using testsim::played;
 using testsim::run;
+using testsim::played;
 
 class MapTest : public ::testing::Test {
  protected:
   // Map entries from a level by default: no welcome cloud, music at once.
-  void SetUp() override {
-    bh::CloudWelcome::isShowed = true;
-    bh::MapController::UNLOCK_NEW_LV = false;
-    bh::GameController::currentLevel = bh::LevelStruct();
+  bool welcomeShown = true;
+  bool unlockNewLevel = false;
+
+  /// Starts the simulator's run as set above.
+  void prepare(bh::sim::Simulator& sim) const {
+    bh::Progress& progress = bh::Progress::of(sim.engine());
+    progress.welcomeShown = welcomeShown;
+    progress.unlockNewLevel = unlockNewLevel;
   }
-  void TearDown() override { SetUp(); }
+  /// Runs the script in a new simulator on the test levels, prepared.
+  testsim::Run run(const std::string& script) const {
+    bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+    prepare(sim);
+    return testsim::run(sim, script);
+  }
+  static testsim::Run run(bh::sim::Simulator& sim, const std::string& script) { return testsim::run(sim, script); }
 };
 
 /// A store line for the script.

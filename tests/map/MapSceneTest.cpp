@@ -63,6 +63,7 @@ TEST_F(MapTest, topCoinShowsTheStoredWallet) {
     bh::sim::SimOptions options;
     options.assets = testsim::testAssets();
     bh::sim::Simulator sim(options);
+    prepare(sim);
     std::string script = stored.empty() ? "" : store(bh::GameController::KEY_COIN, stored);
     auto r = run(sim, script + "scene 1\nframes 1\n");
     ASSERT_TRUE(r.ok) << r.errors;
@@ -145,7 +146,7 @@ TEST_F(MapTest, anIndexOutsideTheRingLeavesTheSegmentsAsBuilt) {
 }
 
 TEST_F(MapTest, aPendingUnlockOutsideTheShownLevelsIsDropped) {
-  MapController::UNLOCK_NEW_LV = true;
+  unlockNewLevel = true;
   auto r = run(lastLock(81) + "scene 1\nframes 1\ndump\nwait 8\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;
   for (const Value& d : r.dumps) {

@@ -17,7 +17,7 @@ int starsShownOn(const Value& d, int level) { return (*node(d, level))["starsSho
 
 // Level 5 won with two stars: the map replays the win on node 5 and walks on to node 6.
 TEST_F(MapTest, unlockReplaysTheWinAndWalksOnToTheNewLevel) {
-  MapController::UNLOCK_NEW_LV = true;
+  unlockNewLevel = true;
   auto r = run(lastLock(6) + stars(5, 2) +
                "scene 1\nframes 1\ndump\n"       // 0: just started
                "wait 0.8\ndump\n"                // 1: rising
@@ -82,7 +82,7 @@ TEST_F(MapTest, unlockReplaysTheWinAndWalksOnToTheNewLevel) {
 }
 
 TEST_F(MapTest, unlockOfANodeBelowTheViewsZeroDoesNotScroll) {
-  MapController::UNLOCK_NEW_LV = true;
+  unlockNewLevel = true;
   auto r = run(lastLock(2) + stars(1, 1) + store(MapController::KEY_MAP_CONTENT_ARCHO, "-1000.0") +
                "scene 1\nframes 1\ndump\nwait 5.3\ndump\nwait 2\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;
@@ -130,6 +130,7 @@ TEST_F(MapTest, goToCentreSnapsOnceWithinOneStep) {
   bh::sim::SimOptions options;
   options.assets = testsim::testAssets();
   bh::sim::Simulator sim(options);
+  prepare(sim);
   auto r = run(sim, store(MapController::KEY_MAP_CONTENT_ARCHO, "-10000.0") +
                         store(MapController::KEY_MAP_LASTLOCK_AR, "-300.0") + "scene 1\nframes 1\ntap tapGotoCenter\n");
   ASSERT_TRUE(r.ok) << r.errors;
@@ -147,8 +148,9 @@ TEST_F(MapTest, goToCentreSnapsOnceWithinOneStep) {
 
 // The stars hidden on the first frame and shown by the unlock really play their lighting.
 TEST_F(MapTest, unlockedStarsPlayTheirLightingThrough) {
-  MapController::UNLOCK_NEW_LV = true;
+  unlockNewLevel = true;
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
+  prepare(sim);
   ASSERT_TRUE(run(sim, lastLock(6) + stars(5, 2) + "scene 1\nwait 3.5\n").ok);
   const bh::Challenger* won = sim.engine().find("Challenger5")->getComponent<bh::Challenger>();
   ASSERT_EQ(won->starList.size(), 3u);

@@ -44,9 +44,9 @@ TEST_F(GameOverFixture, replayRestartsTheSameLevel) {
 
 TEST_F(GameOverFixture, homeLeadsToTheMapWithoutAnUnlock) {
   lose();
-  bh::MapController::UNLOCK_NEW_LV = true;
+  bh::MapController::UNLOCK_NEW_LV() = true;
   Value d = run("wait 0.6\ntap tapHome\ndump\n").last();
   EXPECT_TRUE(played(d, "audioClick"));
   EXPECT_EQ(engine().sceneIndex(), 1);
-  EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV);
+  EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV());
 }

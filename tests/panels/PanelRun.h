@@ -33,12 +33,6 @@ struct PanelRun : ::testing::Test {
 
   bh::sim::Simulator sim;
 
-  void SetUp() override {
-    // What the map would have loaded from an empty store.
-    bh::MapController::lastLockLevel = 1;
-    bh::MapController::UNLOCK_NEW_LV = false;
-  }
-
   testsim::Run run(const std::string& script) {
     testsim::Run r = testsim::run(sim, script);
     EXPECT_TRUE(r.ok) << r.errors;

@@ -73,14 +73,14 @@ TEST_F(SettingFixture, everyWayOutStoresTheSwitches) {
     SCOPED_TRACE(c.button);
     engine().store().setInt(bh::GameController::KEY_SAVE_MUSIC, 1);
     engine().store().setInt(bh::GameController::KEY_SAVE_EFFECT, 1);
-    bh::MapController::UNLOCK_NEW_LV = true;
+    bh::MapController::UNLOCK_NEW_LV() = true;
     playLevel(2);
     openSettings();
     Value d = run("tap tapMusic\ntap tapEffect\ntap " + std::string(c.button) + "\nwait 0.4\ndump\n").last();
     EXPECT_EQ(d["store"]["MUSIC"].i(), 0);
     EXPECT_EQ(d["store"]["EFFECT"].i(), 0);
     if (c.scene == 1) {
-      EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV) << "home never plays the unlock";
+      EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV()) << "home never plays the unlock";
     }
     TearDown();
   }

@@ -4,6 +4,7 @@
 #include "panels/Chest.h"
 #include "panels/PanelRun.h"
 #include "panels/WinView.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiText.h"
 
@@ -36,7 +37,7 @@ struct WinFixture : PanelRun {
 }  // namespace
 
 TEST_F(WinFixture, firstWinSavesOneStarAndUnlocksTheNextLevel) {
-  bh::MapController::lastLockLevel = 70;
+  bh::MapController::lastLockLevel() = 70;
   winWith(1);
   Value d = dump();
   const Value* p = panel(d, "WinView");
@@ -46,8 +47,8 @@ TEST_F(WinFixture, firstWinSavesOneStarAndUnlocksTheNextLevel) {
   finishShow();
   EXPECT_EQ(stored(kStarKey70), 1);
   EXPECT_EQ(stored(bh::GameController::KEY_LASTLOCK_LEVEL), 71);
-  EXPECT_EQ(bh::MapController::lastLockLevel, 71);
-  EXPECT_TRUE(bh::MapController::UNLOCK_NEW_LV);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 71);
+  EXPECT_TRUE(bh::MapController::UNLOCK_NEW_LV());
   d = dump();
   p = panel(d, "WinView");
   ASSERT_TRUE(p);
@@ -60,21 +61,21 @@ TEST_F(WinFixture, firstWinSavesOneStarAndUnlocksTheNextLevel) {
 // The record only rises, and only a win of the newest level unlocks (the chest, too, is
 // only for a first win).
 TEST_F(WinFixture, replaysRaiseOnlyTheRecordAndNeverUnlockAgain) {
-  bh::MapController::lastLockLevel = 71;
+  bh::MapController::lastLockLevel() = 71;
   engine().store().setInt(kStarKey70, 2);
-  bh::MapController::UNLOCK_NEW_LV = true;
+  bh::MapController::UNLOCK_NEW_LV() = true;
   winWith(1);
   finishShow();
   EXPECT_EQ(stored(kStarKey70), 2) << "a worse result keeps the record";
   EXPECT_EQ(stored(bh::GameController::KEY_LASTLOCK_LEVEL), -1);
-  EXPECT_EQ(bh::MapController::lastLockLevel, 71);
-  EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 71);
+  EXPECT_FALSE(bh::MapController::UNLOCK_NEW_LV());
 
   winWith(3);
   EXPECT_FALSE(dump()["chest"]["active"].b);
   finishShow();
   EXPECT_EQ(stored(kStarKey70), 3);
-  EXPECT_EQ(bh::MapController::lastLockLevel, 71);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 71);
   EXPECT_FALSE(dump()["chest"]["active"].b) << "a three-star replay never shows the chest";
 }
 
@@ -120,10 +121,25 @@ TEST_F(WinFixture, nextDuringTheCountUpPaysTheWholeBonusOnce) {
   EXPECT_EQ(stored(bh::GameController::KEY_COIN), wallet + 3);
 }
 
+// NEXT takes taps from the panel's first frame; a tap before the stars are shown must not
+// lose the win.
+TEST_F(WinFixture, nextBeforeTheStarsShowSavesTheStarsAndTheUnlockOnce) {
+  bh::MapController::lastLockLevel() = 70;
+  winWith(2);
+  ASSERT_EQ(stored(kStarKey70), -1);
+  run("tap tapNext\n");
+  EXPECT_EQ(stored(kStarKey70), 2);
+  EXPECT_EQ(stored(bh::GameController::KEY_LASTLOCK_LEVEL), 71);
+  EXPECT_EQ(bh::MapController::lastLockLevel(), 71);
+  EXPECT_TRUE(bh::MapController::UNLOCK_NEW_LV()) << "the map plays the unlock";
+  run("frames 1\n");
+  EXPECT_EQ(engine().sceneIndex(), 1);
+}
+
 TEST_F(WinFixture, onlyThreeStarsEndWithFireworks) {
   for (int stars : {2, 3}) {
     SCOPED_TRACE(stars);
-    bh::MapController::lastLockLevel = 1;  // a replay: no chest in the way
+    bh::MapController::lastLockLevel() = 1;  // a replay: no chest in the way
     winWith(stars);
     run("dump\n");
     finishShow();
@@ -148,7 +164,7 @@ struct MissedDrawFixture : WinFixture {
 }  // namespace
 
 TEST_F(ChestFixture, aFirstThreeStarWinOpensTheChestWhoseBallIsSavedBeforeTheStars) {
-  bh::MapController::lastLockLevel = 70;
+  bh::MapController::lastLockLevel() = 70;
   winWith(3);
   run("wait 0.6\n");
   Value d = dump();
@@ -176,6 +192,19 @@ TEST_F(ChestFixture, aFirstThreeStarWinOpensTheChestWhoseBallIsSavedBeforeTheSta
   EXPECT_EQ(stored(kStarKey70), 3);
 }
 
+// A double tap on the tick must not land on NEXT, which shows where the chest was.
+TEST_F(ChestFixture, theChestsTickLiesClearOfNext) {
+  bh::MapController::lastLockLevel() = 70;
+  winWith(3);
+  run("wait 0.6\ntap openChest\nwait 1.6\n");
+  ASSERT_TRUE(dump()["chest"]["tickShown"].b);
+  bh::Rect tick = engine().find("tapTickChest")->getComponent<bh::UiElement>()->placement().rect;
+  run("tap tapTickChest\nframes 1\n");
+  bh::Rect next = engine().find("tapNext")->getComponent<bh::UiElement>()->placement().rect;
+  EXPECT_FALSE(tick.overlaps(next)) << "tick y " << tick.min.y << ".." << tick.max.y << ", NEXT y " << next.min.y
+                                    << ".." << next.max.y;
+}
+
 TEST_F(ChestFixture, noChestForAReplayOrFewerStars) {
   struct Case {
     int stars;
@@ -183,7 +212,7 @@ TEST_F(ChestFixture, noChestForAReplayOrFewerStars) {
   };
   for (const Case& c : {Case{3, 71}, Case{2, 70}}) {
     SCOPED_TRACE(c.stars);
-    bh::MapController::lastLockLevel = c.lastLock;
+    bh::MapController::lastLockLevel() = c.lastLock;
     winWith(c.stars);
     run("wait 0.6\n");
     EXPECT_FALSE(dump()["chest"]["active"].b);
@@ -192,7 +221,7 @@ TEST_F(ChestFixture, noChestForAReplayOrFewerStars) {
 }
 
 TEST_F(MissedDrawFixture, aThreeStarFirstWinWithoutTheLuckyDrawShowsNoChest) {
-  bh::MapController::lastLockLevel = 70;
+  bh::MapController::lastLockLevel() = 70;
   winWith(3);
   run("wait 0.6\n");
   EXPECT_FALSE(dump()["chest"]["active"].b);

@@ -43,3 +43,20 @@ TEST(Signal, handlersMayConnectAndDisconnectWhileItEmits) {
   shotEnded.emit();
   EXPECT_EQ(heard, "late;");
 }
+
+// A run-wide signal outlives a listener each level and may never emit: what a dead
+// listener connected must not pile up.
+TEST(Signal, aNewConnectionDropsTheHandlersOfListenersThatDied) {
+  Signal<bool> optionChanged;
+  Object runWide;
+  optionChanged.connect(runWide, [](bool) {});
+  auto held = std::make_shared<int>(0);
+  for (int level = 0; level < 3; ++level) {
+    auto scene = std::make_unique<Object>();
+    optionChanged.connect(*scene, [held](bool) {});
+    EXPECT_EQ(held.use_count(), 2) << "level " << level << ": only this scene's handler holds it";
+  }
+  auto next = std::make_unique<Object>();
+  optionChanged.connect(*next, [](bool) {});
+  EXPECT_EQ(held.use_count(), 1) << "every dead scene's handler is gone";
+}

@@ -9,8 +9,6 @@
 
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
-#include "map/CloudWelcome.h"
-#include "map/MapController.h"
 
 namespace fs = std::filesystem;
 using testjson::Value;
@@ -21,13 +19,6 @@ const Value* panel(const Value& dump, const std::string& name) {
   for (const Value& p : dump["panels"].a)
     if (p["name"].s == name) return &p;
   return nullptr;
-}
-
-// A launch: what lives only in memory starts from its defaults.
-void launch() {
-  bh::GameController::currentLevel = bh::LevelStruct();
-  bh::MapController::UNLOCK_NEW_LV = false;
-  bh::CloudWelcome::isShowed = false;
 }
 
 struct WholeLoop : ::testing::Test {
@@ -43,7 +34,6 @@ struct WholeLoop : ::testing::Test {
   }
   ~WholeLoop() override {
     fs::remove_all(dir);
-    launch();
   }
 };
 
@@ -52,7 +42,6 @@ struct WholeLoop : ::testing::Test {
 TEST_F(WholeLoop, titleMapLevelWonUnlockAndNextLevelSurviveARestart) {
   const std::string stars = bh::GameController::KEY_STAR_LEVEL + "1";
   {
-    launch();
     bh::sim::Simulator sim(options);
     auto r = testsim::run(sim,
                           "scene 0\nwait 2\ntap tapPlay\nwait 2\ndump\n"  // the map, its cloud
@@ -99,7 +88,6 @@ TEST_F(WholeLoop, titleMapLevelWonUnlockAndNextLevelSurviveARestart) {
         << "the win's coins went into the wallet the next level opens with";
   }
 
-  launch();
   bh::sim::Simulator again(options);
   auto r = testsim::run(again, "scene 1\nwait 1\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;

@@ -321,7 +321,7 @@ TEST_P(AimSweep, everyDotLiesOnThePathTheBallFlies) {
   const SweepCase& c = GetParam();
   start(c.level);
   if (c.special != bh::SPECIAL_NONE) gun()->chooseSpecialBall(c.special);
-  bool classic = gc()->currentLevel.gameMode == bh::GAME_CLASSIC;
+  bool classic = gc()->currentLevel().gameMode == bh::GAME_CLASSIC;
   Vec2 w0 = line()->transform().position().xy();
   std::vector<std::vector<Vec2>> guides;
   std::vector<Vec2> ends;

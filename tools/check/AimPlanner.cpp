@@ -29,7 +29,7 @@ constexpr float kCellSearch = 5.5f;
 
 bool isTarget(BallKind kind) { return kind == KIND_BABY_DRAGON || kind == KIND_DAD_DRAGON; }
 
-bool roundMode() { return GameController::currentLevel.gameMode == GAME_ROUND; }
+bool roundMode() { return GameController::currentLevel().gameMode == GAME_ROUND; }
 
 // Where the ball's centre comes to rest when fired along the direction from its place:
 // it bounces off the walls (and off the top border of a round board) and stops at the
@@ -68,7 +68,7 @@ double nearness(int32_t steps) { return std::max(0, 5 - steps) * 5.0; }
 }  // namespace
 
 HexGrid AimPlanner::gridOf(const MatrixCore& board) {
-  HexGrid grid(board.SUM_ROW, board.SUM_COL, GameController::currentLevel.gameMode,
+  HexGrid grid(board.SUM_ROW, board.SUM_COL, GameController::currentLevel().gameMode,
                {board.xSizeBox, board.ySizeBox, board.sizeOneBall});
   for (const auto& row : board.boxMatrix)
     for (const Ref<Box>& cell : row)

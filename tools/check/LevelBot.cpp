@@ -119,7 +119,7 @@ class Game {
     if (!board()->loadFailure().empty()) return board()->loadFailure();
     if (!opened) return "the level never became ready to play";
     result.limit = controller()->fireTurnLeft;
-    result.gameMode = GameController::currentLevel.gameMode;
+    result.gameMode = GameController::currentLevel().gameMode;
     AimPlanner planner;
     while (!ended()) {
       GameController& gc = *controller();

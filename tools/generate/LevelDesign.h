@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/LevelFile.h"
-#include "level/LevelStruct.h"
+#include "run/LevelStruct.h"
 
 namespace bh::generate {
 

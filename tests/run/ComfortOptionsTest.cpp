@@ -17,7 +17,6 @@
 #include "map/MapController.h"
 #include "map/MapFixture.h"
 #include "map/MenuManager.h"
-#include "panels/ComfortOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
@@ -25,6 +24,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiElement.h"
+#include "run/ComfortOptions.h"
+#include "run/Progress.h"
 #include "shooter/Gunn.h"
 
 using testjson::Value;
@@ -43,8 +44,6 @@ struct ComfortRun : ::testing::Test {
 
   void SetUp() override {
     std::remove(storeFile.c_str());
-    bh::MapController::lastLockLevel = 1;
-    bh::MapController::UNLOCK_NEW_LV = false;
   }
   void TearDown() override {
     sim.reset();
@@ -239,9 +238,10 @@ TEST_F(ComfortRun, withReducedMotionTheTitleFadesInsteadOfZooming) {
 // The unlock sequence keeps its order and its result; only its scroll and walk are quicker.
 TEST_F(ComfortRun, withReducedMotionTheUnlockEndsTheSameSooner) {
   auto unlock = [](bool calm) {
-    bh::CloudWelcome::isShowed = true;
-    bh::MapController::UNLOCK_NEW_LV = true;
     bh::sim::Simulator map({.assets = testsim::testAssets()});
+    bh::Progress& progress = bh::Progress::of(map.engine());
+    progress.welcomeShown = true;
+    progress.unlockNewLevel = true;
     std::string script = testmap::lastLock(6) + testmap::stars(5, 2) +
                          (calm ? "store OPTION_REDUCED_MOTION 1\n" : "") + "scene 1\nframes 1\n";
     EXPECT_TRUE(testsim::run(map, script).ok);
@@ -258,7 +258,6 @@ TEST_F(ComfortRun, withReducedMotionTheUnlockEndsTheSameSooner) {
   EXPECT_EQ(calm["map"]["contentY"].d(), full["map"]["contentY"].d());
   EXPECT_EQ((*testmap::node(calm, 5))["starsShown"].i(), 2);
   EXPECT_TRUE((*testmap::node(calm, 6))["on"].b);
-  bh::MapController::UNLOCK_NEW_LV = false;
 }
 
 }  // namespace

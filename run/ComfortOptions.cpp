@@ -1,4 +1,4 @@
-#include "panels/ComfortOptions.h"
+#include "run/ComfortOptions.h"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Signal.h"
+#include "run/StoreKeys.h"
 
 namespace bh {
 
@@ -27,11 +28,11 @@ enum class Comfort {
 /// stored at once on every change, which goes out as news to whatever shows it.
 class ComfortOptions : public Component {
  public:
-  static inline const std::string KEY_LEFT_HANDED = "OPTION_LEFT_HANDED";
-  static inline const std::string KEY_REDUCED_MOTION = "OPTION_REDUCED_MOTION";
-  static inline const std::string KEY_BALL_SYMBOLS = "OPTION_BALL_SYMBOLS";
-  static inline const std::string KEY_HIGH_CONTRAST = "OPTION_HIGH_CONTRAST";
-  static inline const std::string KEY_FULL_AIM_PATH = "OPTION_FULL_AIM_PATH";
+  static inline const std::string& KEY_LEFT_HANDED = keys::kLeftHanded;
+  static inline const std::string& KEY_REDUCED_MOTION = keys::kReducedMotion;
+  static inline const std::string& KEY_BALL_SYMBOLS = keys::kBallSymbols;
+  static inline const std::string& KEY_HIGH_CONTRAST = keys::kHighContrast;
+  static inline const std::string& KEY_FULL_AIM_PATH = keys::kFullAimPath;
 
   /// Emitted after an option changed and was stored.
   Signal<Comfort> changed;

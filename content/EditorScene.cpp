@@ -225,8 +225,12 @@ void buildEditorScene(Engine& e, const std::shared_ptr<EditSession>& session, co
   buildTopBand(e, *editor);
   UiElement* panel = uiGroup(e, "EditorPanel", nullptr, {0, kPanelBottom + kPanelSize.y * 0.5f}, kPanelSize);
   panel->anchor = {0.5f, 0};
-  UiImage* back = picture(e, "PanelBack", panel->gameObject(), drawEditorPanel(540, 268), {}, kPanelSize);
-  // Presses on the panel between its buttons paint nothing.
+  // The back reaches down behind the banner: presses there, and on the panel between its
+  // buttons, paint nothing.
+  Vec2 backSize{kPanelSize.x, kPanelSize.y + kPanelBottom};
+  UiImage* back = picture(e, "PanelBack", panel->gameObject(),
+                          drawEditorPanel(static_cast<int>(backSize.x), static_cast<int>(backSize.y)),
+                          {0, -kPanelBottom * 0.5f}, backSize);
   back->takesTaps = true;
   buildPalette(e, *editor, panel->gameObject(), editor->codeSprites);
   buildButtons(e, *editor, panel->gameObject());

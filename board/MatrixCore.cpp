@@ -36,11 +36,17 @@ int32_t MatrixCore::fileNumberForLevel(int32_t level) const {
 std::optional<LevelFile> MatrixCore::LoadDataFromLocal(int32_t currentLevel) {
   loadedFile_ = fileNumberForLevel(currentLevel);
   std::string path = "Levels/" + std::to_string(loadedFile_);
-  std::optional<std::string> text = engine().resources().loadText(path);
+  TextFault fault;
+  std::optional<std::string> text = engine().resources().loadText(path, &fault);
   if (!text) {
-    loadFailure_ = "there is no level file " + path + ".txt";
-    engine().log("level: no level file " + engine().resources().filePath(path + ".txt") +
-                 " (check --assets)");
+    std::string file = engine().resources().filePath(path + ".txt");
+    if (fault.missing) {
+      loadFailure_ = "there is no level file " + path + ".txt";
+      engine().log("level: no level file " + file + " (check --assets)");
+    } else {
+      loadFailure_ = path + ".txt " + fault.why;
+      engine().log("level: " + file + " " + fault.why + "; no board was built");
+    }
     return std::nullopt;
   }
   loadFailure_.clear();

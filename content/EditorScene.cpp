@@ -13,6 +13,7 @@
 #include "content/ViewCover.h"
 #include "editor/EditSession.h"
 #include "editor/LevelEditor.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -30,6 +31,8 @@ namespace {
 // Reference pixels. The bottom panel holds the palette, the buttons and the lines that
 // tell what happened; the top band the level, its mode and its limit.
 constexpr Vec2 kPanelSize{540, 268};
+// The panel stands on the ad banner's strip, so the banner covers none of its lines.
+constexpr float kPanelBottom = kStandardBannerSize.y;
 constexpr float kPaletteY = 100;
 constexpr float kTile = 46;
 constexpr float kTileStep = 52;
@@ -221,10 +224,14 @@ void buildEditorScene(Engine& e, const std::shared_ptr<EditSession>& session, co
   editor->checkerPath = checker;
 
   buildTopBand(e, *editor);
-  UiElement* panel = uiGroup(e, "EditorPanel", nullptr, {0, kPanelSize.y * 0.5f}, kPanelSize);
+  UiElement* panel = uiGroup(e, "EditorPanel", nullptr, {0, kPanelBottom + kPanelSize.y * 0.5f}, kPanelSize);
   panel->anchor = {0.5f, 0};
-  UiImage* back = picture(e, "PanelBack", panel->gameObject(), drawEditorPanel(540, 268), {}, kPanelSize);
-  // Presses on the panel between its buttons paint nothing.
+  // The back reaches down behind the banner: presses there, and on the panel between its
+  // buttons, paint nothing.
+  Vec2 backSize{kPanelSize.x, kPanelSize.y + kPanelBottom};
+  UiImage* back = picture(e, "PanelBack", panel->gameObject(),
+                          drawEditorPanel(static_cast<int>(backSize.x), static_cast<int>(backSize.y)),
+                          {0, -kPanelBottom * 0.5f}, backSize);
   back->takesTaps = true;
   buildPalette(e, *editor, panel->gameObject(), editor->codeSprites);
   buildButtons(e, *editor, panel->gameObject());

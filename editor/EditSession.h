@@ -16,17 +16,21 @@ class EditSession {
   /// Edits level `level` of the level files under assetRoot.
   EditSession(int32_t level, std::string assetRoot);
 
-  /// Reads the level's file into the draft; a missing file starts a new level. The
-  /// outcome is in message.
+  /// Reads the level's file into the draft as the game's loader reads it; a missing
+  /// file starts a new level. A scratch file left by a save cut short goes. The outcome
+  /// is in message.
   void open();
   /// Writes the draft to the level's file unless problem says why the loader would
-  /// refuse it; the file is replaced whole or not at all. The outcome is in message.
+  /// refuse it; the file is replaced whole or not at all, and is on the disk when this
+  /// returns true. The outcome is in message.
   bool save(const std::string& problem);
 
   int32_t level() const { return level_; }
   const std::string& assetRoot() const { return assetRoot_; }
   /// The level file's path.
   std::string filePath() const;
+  /// Where a save writes before it puts the file in place.
+  std::string scratchPath() const;
 
   LevelDraft draft;
   EditHistory history;

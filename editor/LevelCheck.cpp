@@ -8,8 +8,6 @@ namespace bh {
 
 bool LevelCheck::start(const std::string& program, int32_t level, const std::string& text) {
   cancel();
-  summary_ = {};
-  message_.clear();
   lastError_.clear();
   if (program.empty() || access(program.c_str(), X_OK) != 0) {
     fail("no level checker at " + (program.empty() ? std::string(kProgram) : program) +
@@ -54,6 +52,8 @@ void LevelCheck::poll() {
 void LevelCheck::cancel() {
   process_.stop();
   state_ = State::Idle;
+  summary_ = {};
+  message_.clear();
 }
 
 float LevelCheck::progress() const {

@@ -23,7 +23,7 @@ class LevelCheck {
   bool start(const std::string& program, int32_t level, const std::string& text);
   /// Takes what the checker wrote since the last call; call once a frame.
   void poll();
-  /// Stops a run under way; the state goes back to Idle.
+  /// Stops a run under way and forgets the last result; the state goes back to Idle.
   void cancel();
 
   State state() const { return state_; }

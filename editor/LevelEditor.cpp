@@ -142,11 +142,12 @@ void LevelEditor::seatBoard() {
 
 float LevelEditor::boardY() const { return board ? board->transform.localPosition.y : 0; }
 
-Vec2 LevelEditor::cellWorld(Vec2i cell) const {
-  if (!container) return {};
-  Vec2 local = grid().localPosition(gridCell(cell));
+std::optional<Vec2> LevelEditor::cellWorld(Vec2i cell) const {
+  HexGrid layout = grid();
+  if (!container || !layout.contains(gridCell(cell)) || cell.x >= session->draft.placedRows()) return std::nullopt;
+  Vec2 local = layout.localPosition(gridCell(cell));
   Vec3 w = container->transform.position();
-  return {w.x + local.x, w.y + local.y};
+  return Vec2{w.x + local.x, w.y + local.y};
 }
 
 std::optional<Vec2i> LevelEditor::cellAt(Vec2 world) const {
@@ -183,6 +184,12 @@ void LevelEditor::edit(const std::function<void(LevelDraft&)>& change) {
   change(session->draft);
   if (session->draft == before) return;
   session->history.record(before);
+  changed();
+}
+
+// What was said of the draft before, the last check's result among it, no longer holds.
+void LevelEditor::changed() {
+  session->check.cancel();
   session->message.clear();
   refresh();
 }
@@ -236,8 +243,7 @@ void LevelEditor::endStroke() {
   stroke_ = false;
   if (session->draft == beforeStroke_) return;
   session->history.record(beforeStroke_);
-  session->message.clear();
-  refresh();
+  changed();
 }
 
 void LevelEditor::update() {
@@ -306,14 +312,12 @@ void LevelEditor::tapPlay() {
 
 void LevelEditor::tapUndo() {
   if (!session) return;
-  if (session->history.undo(&session->draft)) session->message.clear();
-  refresh();
+  if (session->history.undo(&session->draft)) changed();
 }
 
 void LevelEditor::tapRedo() {
   if (!session) return;
-  if (session->history.redo(&session->draft)) session->message.clear();
-  refresh();
+  if (session->history.redo(&session->draft)) changed();
 }
 
 void LevelEditor::tapMode() {

@@ -85,8 +85,9 @@ class LevelEditor : public Component {
   bool paint(Vec2i cell, int32_t code);
   /// The table cell under a world point, if one the mode places is near enough.
   std::optional<Vec2i> cellAt(Vec2 world) const;
-  /// Where a table cell's ball sits in the world, as the view shows it now.
-  Vec2 cellWorld(Vec2i cell) const;
+  /// Where a table cell's ball sits in the world, as the view shows it now; none for a
+  /// cell the mode does not place.
+  std::optional<Vec2> cellWorld(Vec2i cell) const;
   /// Why the loader would build no board from the draft; empty when it would.
   std::string problem() const;
   /// The board object's height as the view shows it now (the seat plus the scroll).
@@ -105,6 +106,7 @@ class LevelEditor : public Component {
   void seatBoard();
   float restingY() const;
   void edit(const std::function<void(LevelDraft&)>& change);
+  void changed();
   void paintUnderPointer();
   /// A press off the buttons starts a stroke: the primary button paints, the secondary clears.
   void beginStroke();

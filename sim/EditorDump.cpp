@@ -69,9 +69,11 @@ void writeEditor(JsonWriter& j, Engine& engine) {
   for (int32_t r = 0; r < LevelDraft::kRows; ++r)
     for (int32_t c = 0; c < LevelDraft::kColumns; ++c)
       if (int32_t code = s.draft.code({r, c}); code != 0) {
-        Vec2 at = editor->cellWorld({r, c});
-        j.beginObject().key("row").value(r).key("col").value(c).key("code").value(code)
-            .key("x").value(at.x).key("y").value(at.y).endObject();
+        j.beginObject().key("row").value(r).key("col").value(c).key("code").value(code);
+        // A round level's file may hold rows past those its board places: no place.
+        if (std::optional<Vec2> at = editor->cellWorld({r, c})) j.key("x").value(at->x).key("y").value(at->y);
+        else j.key("x").null().key("y").null();
+        j.endObject();
       }
   j.endArray();
   writeCheck(j, s.check);

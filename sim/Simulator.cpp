@@ -76,20 +76,45 @@ bool refuse(std::string* error, std::string why) {
   return false;
 }
 
+// A script line longer than any command: past it the input is no script (a device, a
+// binary file), and reading on would only fill memory.
+constexpr size_t kMaxScriptLine = 4096;
+// How much of a script's word a message repeats.
+constexpr size_t kMaxEcho = 60;
+
+// The word in quotes, cut short when long, so that a message stays one readable line.
+std::string quoted(const std::string& word) {
+  if (word.size() <= kMaxEcho) return "'" + word + "'";
+  return "'" + word.substr(0, kMaxEcho) + "...' (" + std::to_string(word.size()) + " characters)";
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its line feed, at most kMaxScriptLine characters.
+LineRead readLine(std::istream& in, std::string* line) {
+  line->clear();
+  for (char c; in.get(c);) {
+    if (c == '\n') return LineRead::Line;
+    if (line->size() == kMaxScriptLine) return LineRead::TooLong;
+    line->push_back(c);
+  }
+  return line->empty() ? LineRead::End : LineRead::Line;
+}
+
 // An integer when the text is written as one, else a float; either must fit what a store keeps.
 bool storeValue(Store& store, const std::string& key, const std::string& text, std::string* error) {
   if (text.find_first_not_of("-0123456789") == std::string::npos) {
     std::optional<int64_t> n =
         readInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!n)
-      return refuse(error, "store: expects a number: an integer from -2147483648 to 2147483647, not '" +
-                               text + "'");
+      return refuse(error, "store: expects a number: an integer from -2147483648 to 2147483647, not " +
+                               quoted(text));
     store.setInt(key, static_cast<int32_t>(*n));
   } else {
     constexpr double kMaxFloat = std::numeric_limits<float>::max();
     std::optional<double> f = readDecimal(text, -kMaxFloat, kMaxFloat);
     if (!f)
-      return refuse(error, "store: expects a number: an integer, or a float within 3.4e38, not '" + text + "'");
+      return refuse(error, "store: expects a number: an integer, or a float within 3.4e38, not " + quoted(text));
     store.setFloat(key, static_cast<float>(*f));
   }
   store.flush();
@@ -352,7 +377,7 @@ bool Simulator::pointerCommand(const std::string& verb, const std::vector<std::s
 bool Simulator::tap(const std::string& name, std::string* error) {
   GameObject* target = topmostNamed(*engine_, name);
   if (!target) {
-    *error = "tap: no active object named '" + name + "'";
+    *error = "tap: no active object named " + quoted(name);
     return false;
   }
   for (auto& c : target->components())
@@ -451,17 +476,20 @@ bool Simulator::command(const std::string& line, std::string* error) {
     if (out_) *out_ << lastDump_ << '\n';
     return true;
   }
-  *error = "unknown command '" + verb + "'";
+  *error = "unknown command " + quoted(verb);
   return false;
 }
 
 bool Simulator::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   out_ = &out;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  std::string line;
+  for (LineRead read; (read = readLine(in, &line)) != LineRead::End;) {
     ++number;
     std::string error;
-    if (!command(line, &error)) {
+    if (read == LineRead::TooLong)
+      error = "longer than " + std::to_string(kMaxScriptLine) + " characters: this is no script line";
+    if (!error.empty() || !command(line, &error)) {
       err << "sim: line " << number << ": " << error << '\n';
       out_ = nullptr;
       return false;

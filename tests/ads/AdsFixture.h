@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/AdsContent.h"
+#include "helpers/ScratchFolder.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiImage.h"
@@ -25,20 +26,11 @@ inline const char* kTestAdSettings =
 /// An engine with null devices over a private asset folder that holds (or lacks) the ad
 /// settings; frames are stepped at 1/60 s.
 struct AdsFixture : ::testing::Test {
-  std::filesystem::path assets;
+  testscratch::ScratchFolder scratch{"bh-ads"};
+  std::filesystem::path assets = scratch.path();
   std::unique_ptr<Engine> engine;
 
-  AdsFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    assets = std::filesystem::temp_directory_path() /
-             ("bh-ads-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(assets);
-    std::filesystem::create_directories(assets);
-  }
-  ~AdsFixture() override {
-    engine.reset();
-    std::filesystem::remove_all(assets);
-  }
+  ~AdsFixture() override { engine.reset(); }
 
   /// Starts the engine; settings null means no settings file.
   void startEngine(const char* settings = kTestAdSettings) {

@@ -393,7 +393,8 @@ TEST(HexGrid, aBombTakesTwoRingsOfEveryKindAndAnEmptyInnerRingTakesNoWave) {
 
 // ---------------------------------------------------------------- on a built board
 
-/// A level built by the level scene, and the grid its cells describe.
+/// A level built by the level scene, and the grid its cells describe. load fails fatally
+/// without a board: callers wrap it in ASSERT_NO_FATAL_FAILURE, so no test goes on without one.
 class HexGridOnTheBoard : public ::testing::Test {
  protected:
   void load(int level) {
@@ -433,7 +434,7 @@ class HexGridOnTheBoard : public ::testing::Test {
 
 TEST_F(HexGridOnTheBoard, cellsSitExactlyWhereTheGridPlacesThemInBothModes) {
   for (int level : {1, 4}) {
-    load(level);
+    ASSERT_NO_FATAL_FAILURE(load(level));
     HexGrid g = grid();
     for (const auto& row : board().boxMatrix)
       for (const bh::Ref<bh::Box>& cell : row) {
@@ -445,7 +446,7 @@ TEST_F(HexGridOnTheBoard, cellsSitExactlyWhereTheGridPlacesThemInBothModes) {
 
 TEST_F(HexGridOnTheBoard, theConnectivityPassAnchorsTheSameBallsInTheSameOrder) {
   for (int level : {1, 5, 88, 100, 4, 26, 52}) {
-    load(level);
+    ASSERT_NO_FATAL_FAILURE(load(level));
     HexGrid g = grid();
     std::optional<Vec2i> dragon;
     if (board().parentDragon) dragon = board().parentDragon->locationIndex;
@@ -470,7 +471,7 @@ TEST_F(HexGridOnTheBoard, clearListsAndRipplesMatchTheBoardsOwn) {
   // bomb whose rings the board finds by circle queries.
   const Case cases[] = {{88, {9, 5}, bh::SPECIAL_NONE}, {90, {12, 10}, bh::SPECIAL_NONE}, {88, {5, 5}, bh::SPECIAL_BOOM}};
   for (const Case& c : cases) {
-    load(c.level);
+    ASSERT_NO_FATAL_FAILURE(load(c.level));
     bh::Box& hit = *board().boxMatrix[static_cast<size_t>(c.hit.x)][static_cast<size_t>(c.hit.y)];
     ASSERT_TRUE(hit.ballAttached) << "level " << c.level;
     hit.ballAttached->specialType = c.special;

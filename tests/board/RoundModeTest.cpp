@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct TurnCase {
   int framesToStop;
   bool fromTheGun = false;  // the shot came from the gun itself, not along shotDirection
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.what; }
 
 class Turn : public Round, public ::testing::WithParamInterface<TurnCase> {};
 

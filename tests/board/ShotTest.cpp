@@ -11,6 +11,7 @@
 
 #include "board/BabyDragon.h"
 #include "board/PlayFixture.h"
+#include "helpers/ScratchFolder.h"
 #include "level/DragonUIBaby.h"
 #include "level/TargetIcon.h"
 #include "platform/audio/Audio.h"
@@ -199,7 +200,7 @@ class Pass : public playtest::Play {
  protected:
   /// Builds a classic board from the text of a level file.
   void startBoard(const std::string& text) {
-    fs::path root = fs::temp_directory_path() / "bubblehatch-pass";
+    fs::path root = scratch.path();
     fs::create_directories(root / "Levels");
     std::ofstream(root / "Levels" / "2.txt") << text;
     bh::sim::SimOptions options;
@@ -208,6 +209,8 @@ class Pass : public playtest::Play {
     command("level 2");
     frames(1);
   }
+
+  testscratch::ScratchFolder scratch{"bh-pass"};
 };
 
 // Each board holds one ball b whose only link to row 0 is its neighbour n = (2, 5) in an

@@ -2,9 +2,11 @@
 // refusal of a level the loader would not build, undo and redo, a try and a check.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -13,6 +15,12 @@
 #include "board/LevelFileWriter.h"
 #include "editor/CheckSummary.h"
 #include "helpers/SimRun.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +58,9 @@ class LevelEditorTest : public ::testing::Test {
   fs::path levelFile(int level) const { return root_ / "Levels" / (std::to_string(level) + ".txt"); }
   void writeLevel(int level, const std::string& text) const { std::ofstream(levelFile(level), std::ios::binary) << text; }
   std::string readLevel(int level) const {
+    // A level file that became a link could point at a device that never ends.
+    EXPECT_FALSE(fs::is_symlink(levelFile(level)));
+    if (fs::is_symlink(levelFile(level))) return "(a link)";
     std::ifstream in(levelFile(level), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -262,6 +273,153 @@ TEST_F(LevelEditorTest, aMissingCheckerSaysWhatToBuild) {
   EXPECT_EQ(check["message"].s,
             "no level checker at /nonexistent/bubblehatch-check: build it with make build-release (the target "
             "bubblehatch-check)");
+}
+
+// The editor reads a level file as the game's loader does: a file the loader refuses
+// opens as a new level that says why, never hangs on a pipe or fills memory from a
+// device, and the game names the same fault.
+TEST_F(LevelEditorTest, aFileTheGameWouldNotReadOpensAsANewLevelThatSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+    bool needsAccessChecks = false;
+  };
+  const std::string notRegular = "is not a regular file (a pipe or a device?)";
+  const Case cases[] = {
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, notRegular.c_str()},
+      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       notRegular.c_str()},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is a folder, not a file"},
+      {"a binary file",
+       [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string("LIMIT 5\n1 7\0\n", 13); },
+       "holds a NUL byte, so it is binary, not text"},
+      {"a file past the size cap",
+       [](const fs::path& f) {
+         std::ofstream(f) << "LIMIT 5\n1 7\n";
+         fs::resize_file(f, 2 << 20);
+       },
+       "is longer than 1048576 bytes, far more than any text file here"},
+      {"an unreadable file",
+       [](const fs::path& f) {
+         std::ofstream(f) << "LIMIT 5\n1 7\n";
+         fs::permissions(f, fs::perms::none);
+       },
+       "cannot be read: Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    // Whoever may read every file sees no unreadable one.
+    if (c.needsAccessChecks && ::geteuid() == 0) continue;
+    SCOPED_TRACE(c.what);
+    fs::remove_all(levelFile(3));
+    c.make(levelFile(3));
+    testsim::Run edited = run("edit 3\ndump\n");
+    ASSERT_TRUE(edited.ok) << edited.errors;
+    EXPECT_EQ(edited.last()["editor"]["message"].s,
+              std::string("Levels/3.txt ") + c.why + "; Save writes a new level in its place");
+    EXPECT_TRUE(cellsOf(edited.last()).empty());
+    testsim::Run played = run("level 3\nwait 1\ndump\n");
+    ASSERT_TRUE(played.ok) << played.errors;
+    EXPECT_EQ(played.last()["loadFailure"].s, std::string("Levels/3.txt ") + c.why);
+  }
+  fs::remove_all(levelFile(3));
+  testsim::Run missing = run("level 3\nwait 1\ndump\n");
+  EXPECT_EQ(missing.last()["loadFailure"].s, "there is no level file Levels/3.txt");
+}
+
+TEST_F(LevelEditorTest, openingClearsTheScratchFileOfASaveCutShort) {
+  const std::string level = "MODE 0\nLIMIT 5\n1 7\n";
+  writeLevel(3, level);
+  fs::path scratch = levelFile(3).string() + ".saving";
+  std::ofstream(scratch) << "MODE 0\nLIM";
+  testsim::Run r = run("edit 3\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_EQ(r.last()["editor"]["message"].s, "Opened Levels/3.txt");
+  EXPECT_FALSE(fs::exists(scratch));
+  EXPECT_EQ(readLevel(3), level);
+}
+
+// A full disk, made by leading the save's scratch file to a device that takes no byte.
+TEST_F(LevelEditorTest, aSaveThatCannotBeWrittenKeepsTheOldFileLeavesNoScratchAndSaysSo) {
+  const std::string before = "MODE 0\nLIMIT 5\n1 7\n";
+  writeLevel(3, before);
+  bh::sim::Simulator sim(options());
+  ASSERT_TRUE(testsim::run(sim, "edit 3\npaint 0 2 1\n").ok);
+  fs::path scratch = levelFile(3).string() + ".saving";
+  fs::create_symlink("/dev/full", scratch);
+  testsim::Run r = testsim::run(sim, "tap tapSave\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_EQ(r.last()["editor"]["message"].s,
+            "Not saved: cannot write " + levelFile(3).string() + ": No space left on device");
+  EXPECT_EQ(readLevel(3), before);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(scratch))) << "no scratch file is left";
+}
+
+TEST_F(LevelEditorTest, aNewEditForgetsTheRedoAndTheLastCheck) {
+  testsim::Run r = run(std::string("edit 5\n") + kClassicPaint +
+                       "paint 1 1 2\ntap tapUndo\ntap tapCheck\ndump\npaint 2 2 3\ndump\ntap tapRedo\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_TRUE(r.dumps[0]["editor"]["canRedo"].b);
+  EXPECT_EQ(r.dumps[0]["editor"]["check"]["state"].s, "failed");
+  EXPECT_FALSE(r.dumps[1]["editor"]["canRedo"].b);
+  EXPECT_EQ(r.dumps[1]["editor"]["check"]["state"].s, "idle") << "the check spoke of the draft before";
+  EXPECT_EQ(r.dumps[1]["editor"]["check"]["message"].s, "");
+  EXPECT_EQ(cellsOf(r.dumps[2]), cellsOf(r.dumps[1])) << "nothing is redone";
+}
+
+TEST_F(LevelEditorTest, theLimitButtonsStopAtOneAndAt999) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"LIMIT 2\n1 7\n", "tap tapLimitDown\ntap tapLimitDown\ntap tapLimitDown\n", 1},
+      {"LIMIT 998\n1 7\n", "tap tapLimitUp\ntap tapLimitUp\n", 999},
+  };
+  for (const auto& [file, taps, limit] : cases) {
+    writeLevel(3, file);
+    testsim::Run r = run(std::string("edit 3\n") + taps + "dump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    EXPECT_EQ(r.last()["editor"]["limit"].i(), limit) << file;
+  }
+}
+
+// A round board places the table's first 30 rows. A file may hold more: the editor keeps
+// them as they are, but paints none of them and gives them no place on the board.
+TEST_F(LevelEditorTest, aRoundLevelPaintsAndPlacesOnlyTheRowsItsBoardHolds) {
+  std::string file = "MODE 1\nLIMIT 9\n";
+  for (int row = 0; row < 31; ++row) file += row == 7 ? "0 0 0 0 0 8\n" : row == 30 ? "2\n" : "0\n";
+  writeLevel(3, file);
+  testsim::Run r = run("edit 3\npaint 29 5 1\npaint 30 5 3\npaint 30 0 0\ndump\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_EQ(cellsOf(r.last()), (std::vector<Cell>{{7, 5, 8}, {29, 5, 1}, {30, 0, 2}}));
+  const testjson::Value& cells = r.last()["editor"]["cells"];
+  EXPECT_EQ(cells[1]["x"].type, testjson::Value::Type::Number);
+  EXPECT_EQ(cells[2]["x"].type, testjson::Value::Type::Null) << "row 30 is on no board";
+}
+
+// The ad banner stands at the bottom of the screen; the check's result and the message
+// stand above it.
+TEST_F(LevelEditorTest, theCheckAndTheMessageStandClearOfTheAdBanner) {
+  fs::copy_file(fs::path(testsim::gameAssets()) / "ads.cfg", root_ / "ads.cfg");
+  bh::sim::Simulator sim(options());
+  ASSERT_TRUE(testsim::run(sim, std::string("edit 3\n") + kClassicPaint + "tap tapCheck\ntap tapSave\nwait 2\n").ok);
+  const bh::DrawList& drawn = sim.engine().renderer().lastDrawList();
+  auto drawnBy = [&](const char* name) {
+    std::vector<const bh::DrawItem*> items;
+    bh::GameObject* o = sim.engine().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return items;
+    for (const auto& c : o->components())
+      for (const bh::DrawItem& item : drawn.items)
+        if (item.source == c->id()) items.push_back(&item);
+    return items;
+  };
+  std::vector<const bh::DrawItem*> banner = drawnBy("AdBannerPanel");
+  ASSERT_EQ(banner.size(), 1u) << "the banner shows";
+  float bannerTop = banner[0]->position.y + banner[0]->size.y * (1 - banner[0]->pivot.y);
+  for (const char* text : {"TxtCheck", "TxtMessage"}) {
+    std::vector<const bh::DrawItem*> lines = drawnBy(text);
+    EXPECT_FALSE(lines.empty()) << text;
+    for (const bh::DrawItem* line : lines)
+      EXPECT_GT(line->position.y - line->extent * 0.6f, bannerTop) << text << ": " << drawn.text(*line);
+  }
 }
 
 TEST(CheckSummary, readsTheCheckersLinesALossCountingAllItsShots) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "map/MapFixture.h"
@@ -122,19 +123,30 @@ TEST_F(MapTest, oneLongDragMovesSeveralSegmentsInTheFixedOrder) {
 }
 
 TEST_F(MapTest, storedArrangementIsRestored) {
-  auto r = run(store(MapController::KEY_MAP_START_INDEX, "2") + store(MapController::KEY_MAP1_START_LV, "81") +
-               store(MapController::KEY_MAP1_ARCHO, "-200.0") + store(MapController::KEY_MAP_CONTENT_ARCHO, "-150.0") +
-               "scene 1\nframes 1\ndump\n");
-  ASSERT_TRUE(r.ok) << r.errors;
-  const Value& d = r.last();
-  EXPECT_EQ(d["map"]["indexMap"].i(), 2);
-  EXPECT_NEAR(d["map"]["contentY"].d(), -150, 1e-4);
-  expectSegments(d, {{"map1", 3400, 101}, {"map2", 5200, 111}, {"map3", -200, 81}, {"map4", 1600, 91}});
-  // Level 1, the newest, is not among the levels shown: its dialog opens all the same.
-  const Value* dialog = panel(d, "ConfirmLevel");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ((*dialog)["texts"]["textLv"].s, "LEVEL 1");
-  expectAvatarAt(d, {-4000, 0});
+  struct Case {
+    const char* index;
+    std::vector<Segment> segments;
+  };
+  const Case cases[] = {
+      {"2", {{"map1", 3400, 101}, {"map2", 5200, 111}, {"map3", -200, 81}, {"map4", 1600, 91}}},
+      {"3", {{"map1", 1600, 91}, {"map2", 3400, 101}, {"map3", 5200, 111}, {"map4", -200, 81}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    auto r = run(store(MapController::KEY_MAP_START_INDEX, c.index) + store(MapController::KEY_MAP1_START_LV, "81") +
+                 store(MapController::KEY_MAP1_ARCHO, "-200.0") +
+                 store(MapController::KEY_MAP_CONTENT_ARCHO, "-150.0") + "scene 1\nframes 1\ndump\n");
+    ASSERT_TRUE(r.ok) << r.errors;
+    const Value& d = r.last();
+    EXPECT_EQ(d["map"]["indexMap"].i(), std::stoi(c.index));
+    EXPECT_NEAR(d["map"]["contentY"].d(), -150, 1e-4);
+    expectSegments(d, c.segments);
+    // Level 1, the newest, is not among the levels shown: its dialog opens all the same.
+    const Value* dialog = panel(d, "ConfirmLevel");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ((*dialog)["texts"]["textLv"].s, "LEVEL 1");
+    expectAvatarAt(d, {-4000, 0});
+  }
 }
 
 TEST_F(MapTest, anIndexOutsideTheRingLeavesTheSegmentsAsBuilt) {

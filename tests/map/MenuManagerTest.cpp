@@ -7,6 +7,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "map/LogoMenu.h"
 #include "map/MenuManager.h"
@@ -208,9 +209,8 @@ TEST_F(TitleFixture, theStoreButtonsOpenThisAppsPageAndTheOtherOnes) {
 
 TEST(TitleStoreLinks, aMissingSettingsFileIsNamedAndTheButtonsOnlyLog) {
   namespace fs = std::filesystem;
-  fs::path assets = fs::path(::testing::TempDir()) / "bh-title-no-links";
-  fs::remove_all(assets);
-  fs::create_directories(assets);
+  testscratch::ScratchFolder scratch{"bh-title-no-links"};
+  const fs::path& assets = scratch.path();
   sim::Simulator sim({.assets = assets.string()});
   auto r = testsim::run(sim, "scene 0\nframes 2\ntap tapRate\ntap tapDownloadMKT\nscene 0\nframes 1\ndump\n");
   ASSERT_TRUE(r.ok) << r.errors;

@@ -2,6 +2,7 @@
 
 #include "content/ShopContent.h"
 #include "panels/PanelRun.h"
+#include "platform/ui/UiText.h"
 
 using namespace testpanels;
 
@@ -55,6 +56,34 @@ TEST_F(ShopFixture, theExactPriceBuysAndThenTheShopRefuses) {
   ASSERT_EQ(d["toasts"].size(), 1u) << "the first toast is gone after 0.7 s";
   EXPECT_EQ(d["toasts"][0]["text"].s, "Need More Coins");
   EXPECT_EQ(d["toasts"][0]["color"].s, "#FF0000");
+}
+
+// Each offer sells its own ball at the price the game sells it at, and the HUD's coins
+// follow the wallet at once.
+TEST_F(ShopFixture, eachOfferSellsItsBallAtItsPrice) {
+  struct Offer {
+    const char* tap;
+    int price;
+    const char* countKey;
+  };
+  const Offer offers[] = {{"tapBuy0", 6, "bombBall_Quantity"},
+                          {"tapBuy1", 5, "lightningBall_Quantity"},
+                          {"tapBuy2", 4, "fireBall_Quantity"}};
+  for (const Offer& o : offers) {
+    SCOPED_TRACE(o.tap);
+    for (const std::string& key : {bh::GameController::KEY_COUNT_BOMB_BALL, bh::GameController::KEY_COUNT_THUNDER_BALL,
+                                   bh::GameController::KEY_COUNT_FIRE_BALL})
+      engine().store().setInt(key, 1);
+    openShop(20);
+    Value d = run(std::string("tap ") + o.tap + "\ndump\n").last();
+    EXPECT_EQ(d["sumCoin"].i(), 20 - o.price);
+    EXPECT_EQ(gc().topSumCoin->text, std::to_string(20 - o.price)) << "the HUD's coins";
+    EXPECT_EQ(gc().txtCoin->text, std::to_string(20 - o.price));
+    for (const char* count : {"bombBall_Quantity", "lightningBall_Quantity", "fireBall_Quantity"})
+      EXPECT_EQ(d[count].i(), std::string(count) == o.countKey ? 2 : 1) << count;
+    ASSERT_EQ(d["toasts"].size(), 1u);
+    EXPECT_EQ(d["toasts"][0]["text"].s, std::to_string(o.price));
+  }
 }
 
 TEST_F(ShopFixture, eachTapBuysOneBallWhileTheCoinsLast) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "audio/SoundManager.h"
 #include "panels/Chest.h"
 #include "panels/PanelRun.h"
 #include "panels/WinView.h"
+#include "platform/core/Random.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiText.h"
@@ -161,6 +165,12 @@ struct MissedDrawFixture : WinFixture {
   MissedDrawFixture() : WinFixture(1) {}
 };
 
+// A seed whose first draw from [lo, hi) is the value.
+uint32_t seedDrawing(int lo, int hi, int value) {
+  for (uint32_t s = 1;; ++s)
+    if (bh::Random(s).range(lo, hi) == value) return s;
+}
+
 }  // namespace
 
 TEST_F(ChestFixture, aFirstThreeStarWinOpensTheChestWhoseBallIsSavedBeforeTheStars) {
@@ -205,20 +215,64 @@ TEST_F(ChestFixture, theChestsTickLiesClearOfNext) {
                                     << ".." << next.max.y;
 }
 
-TEST_F(ChestFixture, noChestForAReplayOrFewerStars) {
-  struct Case {
-    int stars;
-    int lastLock;
-  };
-  for (const Case& c : {Case{3, 71}, Case{2, 70}}) {
-    SCOPED_TRACE(c.stars);
-    bh::MapController::lastLockLevel() = c.lastLock;
-    winWith(c.stars);
-    run("wait 0.6\n");
-    EXPECT_FALSE(dump()["chest"]["active"].b);
-    EXPECT_TRUE(win().viewMainUI->activeSelf());
-  }
+namespace {
+
+// Each case in a fresh game from seed 3, whose draw would offer the chest.
+struct NoChestCase {
+  const char* what;
+  int stars;
+  int lastLock;
+};
+void PrintTo(const NoChestCase& c, std::ostream* os) { *os << c.what; }
+class NoChest : public ChestFixture, public ::testing::WithParamInterface<NoChestCase> {};
+
+TEST_P(NoChest, isOfferedForAReplayOrFewerStars) {
+  bh::MapController::lastLockLevel() = GetParam().lastLock;
+  winWith(GetParam().stars);
+  run("wait 0.6\n");
+  EXPECT_FALSE(dump()["chest"]["active"].b);
+  EXPECT_TRUE(win().viewMainUI->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Chest, NoChest,
+                         ::testing::Values(NoChestCase{"threeStarReplay", 3, 71}, NoChestCase{"twoStarFirstWin", 2, 70}),
+                         [](const ::testing::TestParamInfo<NoChestCase>& info) { return std::string(info.param.what); });
+
+// The chest's draw from 0 to 99: up to 60 a bomb, 61 to 80 a fire ball, from 81 a
+// lightning ball. The ball won goes to its own count and is saved.
+struct DrawCase {
+  int draw;
+  const char* count;
+  std::string key;
+};
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << "draw " << c.draw; }
+class ChestDraw : public ChestFixture, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(ChestDraw, givesTheBallOfItsShareAndSavesIt) {
+  const DrawCase& c = GetParam();
+  bh::MapController::lastLockLevel() = 70;
+  winWith(3);
+  run("wait 0.6\n");
+  Value before = dump();
+  ASSERT_TRUE(before["chest"]["active"].b);
+  engine().random().seed(seedDrawing(0, 100, c.draw));
+  Value d = run("tap openChest\nwait 1.6\ntap tapTickChest\ndump\n").last();
+  for (const char* count : {"bombBall_Quantity", "fireBall_Quantity", "lightningBall_Quantity"})
+    EXPECT_EQ(d[count].i(), before[count].i() + (std::string(count) == c.count ? 1 : 0)) << count;
+  EXPECT_EQ(stored(c.key), before[c.count].i() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chest, ChestDraw,
+                         ::testing::Values(DrawCase{60, "bombBall_Quantity", bh::GameController::KEY_COUNT_BOMB_BALL},
+                                           DrawCase{61, "fireBall_Quantity", bh::GameController::KEY_COUNT_FIRE_BALL},
+                                           DrawCase{80, "fireBall_Quantity", bh::GameController::KEY_COUNT_FIRE_BALL},
+                                           DrawCase{81, "lightningBall_Quantity",
+                                                    bh::GameController::KEY_COUNT_THUNDER_BALL}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) {
+                           return "draw" + std::to_string(info.param.draw);
+                         });
+
+}  // namespace
 
 TEST_F(MissedDrawFixture, aThreeStarFirstWinWithoutTheLuckyDrawShowsNoChest) {
   bh::MapController::lastLockLevel() = 70;

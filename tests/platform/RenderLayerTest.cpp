@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
@@ -267,7 +268,8 @@ TEST(OffscreenLayers, aFrameComposedFromWhatChangedMatchesTheSameFrameDrawnInFul
     if (dynamic_cast<NullRenderBackend*>(&backend)) GTEST_SKIP() << "no offscreen surface here";
     ASSERT_TRUE(testsim::run(sim, c.script).ok);
     ASSERT_GT(backend.layers().presents(), backend.layers().rebuilds() + 10) << "most frames were composed";
-    std::filesystem::path dir = ::testing::TempDir();
+    testscratch::ScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.path();
     std::string composed = (dir / "layers-composed.png").string(), full = (dir / "layers-full.png").string();
     std::string error;
     ASSERT_TRUE(backend.saveScreenshot(composed, &error)) << error;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "platform/app/App.h"
 #include "platform/app/EngineFactory.h"
@@ -236,7 +237,8 @@ TEST(OffscreenRender, writesTheLetterboxedFrameAsPng) {
   auto* line = engine.createObject("aim")->addComponent<LineRenderer>();
   line->points = {{-4, -8, 0}, {4, -6, 0}};
 
-  std::string path = (std::filesystem::path(::testing::TempDir()) / "offscreen-frame.png").string();
+  testscratch::ScratchFolder scratch;
+  std::string path = (scratch / "offscreen-frame.png").string();
   ASSERT_TRUE(renderOffscreenFrames(engine, 3, path, &error)) << error;
   ASSERT_GT(std::filesystem::file_size(path), 0u);
   SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -283,7 +285,8 @@ TEST(OffscreenRender, picturesAreTintedAndTurnedWhateverWayTheyAreDrawn) {
   box(white, {-2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
   box(picture, {2.5f, -5}, {8, 0.5f}, 45, {0, 1, 0, 1});
 
-  std::string path = (std::filesystem::path(::testing::TempDir()) / "one-colour.png").string();
+  testscratch::ScratchFolder scratch;
+  std::string path = (scratch / "one-colour.png").string();
   ASSERT_TRUE(renderOffscreenFrames(engine, 1, path, &error)) << error;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -367,7 +370,8 @@ struct OnePicture {
   }
   // The frame shown last, RGBA row by row.
   std::vector<int> pixels() {
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "one-picture.png").string();
+    testscratch::ScratchFolder scratch;
+    std::string path = (scratch / "one-picture.png").string();
     EXPECT_TRUE(backend->saveScreenshot(path, &error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;

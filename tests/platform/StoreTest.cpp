@@ -113,6 +113,8 @@ TEST_F(StoreFixture, valuesSurviveReopeningOnlyOnceFlushed) {
     store->setInt("LOST", 9);
     store->setInt("KEPT", 8);
   }
+  // Closing copies the log into the file: nothing of it is left beside the file.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
   auto store = open();
   EXPECT_EQ(store->getInt("KEPT", 0), 7);
   EXPECT_EQ(store->getFloat("KEPT_F", 0), 0.1f) << "floats come back bit for bit";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/UiParts.h"
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "platform/app/App.h"
@@ -125,7 +126,8 @@ struct DrawnText : ::testing::Test {
 
   Ink drawn() {
     std::string error;
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "text-frame.png").string();
+    testscratch::ScratchFolder scratch;
+    std::string path = (scratch / "text-frame.png").string();
     EXPECT_TRUE(renderOffscreenFrames(engine, 1, path, &error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     EXPECT_NE(loaded, nullptr) << IMG_GetError();

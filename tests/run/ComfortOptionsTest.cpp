@@ -12,6 +12,7 @@
 
 #include "art/paint/BallArt.h"
 #include "feel/ScreenShake.h"
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 #include "map/MapController.h"
@@ -23,6 +24,7 @@
 #include "platform/render/ParticleRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/ui/UiElement.h"
 #include "run/ComfortOptions.h"
 #include "run/Progress.h"
@@ -39,15 +41,20 @@ constexpr int kLevel = 85;
 constexpr float kGunX = -0.245f;
 
 struct ComfortRun : ::testing::Test {
-  std::string storeFile = ::testing::TempDir() + "comfort-options.db";
+  testscratch::ScratchFolder scratch{"bh-comfort"};
+  std::string storeFile = (scratch / "progress.db").string();
   std::unique_ptr<bh::sim::Simulator> sim;
 
-  void SetUp() override {
-    std::remove(storeFile.c_str());
+  void TearDown() override { sim.reset(); }
+  /// The option as the store file holds it now, read beside the game as a restart would.
+  int onDisk(const std::string& key) {
+    std::unique_ptr<bh::Store> file = bh::openSqliteStore(storeFile, [](const std::string&) {});
+    return file->getInt(key, -1);
   }
-  void TearDown() override {
+  /// A first launch: no store file yet.
+  void forgetTheStore() {
     sim.reset();
-    std::remove(storeFile.c_str());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((storeFile + suffix).c_str());
   }
 
   /// Starts the game on the store file, as a restart would, and plays the level.
@@ -179,15 +186,14 @@ TEST_F(ComfortRun, eachOptionChangesWhatItShowsAtOnceIsStoredAndSurvivesARestart
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tap);
-    std::remove(storeFile.c_str());
+    forgetTheStore();
     launch();
     EXPECT_EQ(dump()["options"][c.option].b, c.byDefault);
     Seen before = c.look(*this);
     run(std::string("tap tapSettingBt\nwait 0.4\ntap tapNextPage\ntap ") + c.tap + "\n");
     Value d = dump();
     EXPECT_EQ(d["options"][c.option].b, !c.byDefault);
-    EXPECT_EQ(d["store"][bh::ComfortOptions::keyOf(c.which)].i(), c.byDefault ? 0 : 1)
-        << "stored at once";
+    EXPECT_EQ(onDisk(bh::ComfortOptions::keyOf(c.which)), c.byDefault ? 0 : 1) << "in the file at once";
     run("tap tapCancel\nwait 0.4\n");
     c.changed(before, c.look(*this));
 

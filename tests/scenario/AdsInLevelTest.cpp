@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "helpers/ScratchFolder.h"
 #include "helpers/SimRun.h"
 #include "level/GameController.h"
 
@@ -12,8 +13,8 @@ using testjson::Value;
 namespace {
 
 // Test levels with the game's placeholder ad settings beside them; fill after delay s.
-std::string assetsWithAds(const std::string& name, float fillDelay) {
-  fs::path root = fs::temp_directory_path() / ("bubblehatch-ads-" + name);
+std::string assetsWithAds(const testscratch::ScratchFolder& scratch, float fillDelay) {
+  const fs::path& root = scratch.path();
   fs::create_directories(root / "Levels");
   fs::copy_file(fs::path(testsim::testAssets()) / "Levels" / "70.txt", root / "Levels" / "70.txt",
                 fs::copy_options::overwrite_existing);
@@ -28,8 +29,9 @@ std::string assetsWithAds(const std::string& name, float fillDelay) {
 }  // namespace
 
 TEST(AdsInLevel, bannerAtLevelStartAndAnInterstitialWhenTheWinPanelOpens) {
+  testscratch::ScratchFolder scratch{"bh-ads-level"};
   auto r = testsim::run("level 70\nuntil ready\nwait 2\ndump\nshoot -3.43 8.24\nuntil idle\nwait 4\ndump\n",
-                        assetsWithAds("loaded", 0.5f));
+                        assetsWithAds(scratch, 0.5f));
   ASSERT_TRUE(r.ok) << r.errors;
   EXPECT_TRUE(r.dumps[0]["ads"]["bannerShowing"].b);
   EXPECT_TRUE(r.dumps[0]["ads"]["interstitialLoaded"].b);
@@ -38,8 +40,9 @@ TEST(AdsInLevel, bannerAtLevelStartAndAnInterstitialWhenTheWinPanelOpens) {
 }
 
 TEST(AdsInLevel, anAdStillLoadingNeverDelaysTheWin) {
+  testscratch::ScratchFolder scratch{"bh-ads-level"};
   auto quick = testsim::run("level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 4\ndump\n",
-                            assetsWithAds("slow", 30.0f));
+                            assetsWithAds(scratch, 30.0f));
   auto plain = testsim::run("level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 4\ndump\n");
   ASSERT_TRUE(quick.ok && plain.ok) << quick.errors << plain.errors;
   EXPECT_EQ(quick.last()["ads"]["interstitialShows"].i(), 0);
@@ -51,11 +54,12 @@ TEST(AdsInLevel, anAdStillLoadingNeverDelaysTheWin) {
 // The card over the win panel takes every press: one on the panel's Next button behind it
 // does nothing until the card is closed.
 TEST(AdsInLevel, theInterstitialCardTakesThePressesMeantForThePanelBehindIt) {
+  testscratch::ScratchFolder scratch{"bh-ads-level"};
   // The win panel's next button, 150 reference pixels below the middle of the view.
   const std::string pressNext = "press -0.245 -3.19\nrelease\nframes 2\ndump\n";
   auto r = testsim::run("level 70\nuntil ready\nshoot -3.43 8.24\nuntil idle\nwait 4\n" + pressNext +
                             "tap AdClose\nframes 1\n" + pressNext,
-                        assetsWithAds("card", 0.5f));
+                        assetsWithAds(scratch, 0.5f));
   ASSERT_TRUE(r.ok) << r.errors;
   ASSERT_EQ(r.dumps[0]["ads"]["interstitialShows"].i(), 1);
   EXPECT_EQ(r.dumps[0]["level"].i(), 70);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "board/PlayFixture.h"
@@ -261,6 +262,9 @@ struct SweepCase {
   int level;
   bh::SPECIALBALL_TYPE special;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.what; }
 
 class AimSweep : public Aim, public ::testing::WithParamInterface<SweepCase> {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "helpers/ScratchFolder.h"
 #include "sim/SimArgs.h"
 
 namespace {
@@ -68,7 +69,8 @@ TEST(CommandLine, badFlagsOfTheGameAndTheSimulatorAreRefusedNamingTheFlag) {
 
 TEST(CommandLine, screenshotHasTheSizeOfWidthAndHeight) {
   bh::GameOptions o;
-  std::string path = (std::filesystem::path(::testing::TempDir()) / "game-size.png").string();
+  testscratch::ScratchFolder scratch;
+  std::string path = (scratch / "game-size.png").string();
   std::string error;
   ASSERT_TRUE(bh::parseGameOptions({"--screenshot", path, "--width", "270", "--height", "480"}, &o, &error))
       << error;

@@ -43,6 +43,35 @@ TEST(Simulator, badLinesStopTheScriptWithTheirNumber) {
   EXPECT_NE(err.str().find("line 1: the script cannot be read"), std::string::npos) << err.str();
 }
 
+// A script line is read up to a bound and a message repeats only the start of a word,
+// so that a device or a huge bad line neither fills memory nor floods the output.
+TEST(Simulator, scriptLinesAndTheirEchoAreBounded) {
+  const std::string longWord(5000, 'x');
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"an unknown command of 3000 characters", "dump\n" + std::string(3000, 'q') + "\n",
+       "line 2: unknown command '" + std::string(60, 'q') + "...' (3000 characters)\n"},
+      {"a tap on a long name", "level 2\ntap " + std::string(200, 'n') + "\n",
+       "line 2: tap: no active object named '" + std::string(60, 'n') + "...' (200 characters)\n"},
+      {"a line past the bound", "dump\ndump " + longWord + "\n",
+       "line 2: longer than 4096 characters: this is no script line\n"},
+  };
+  for (const Case& c : cases) {
+    auto r = run(c.script);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.errors, "sim: " + c.message) << c.what;
+  }
+  bh::sim::Simulator sim({.assets = testsim::testAssets()});
+  std::ifstream zeros("/dev/zero", std::ios::binary);
+  std::ostringstream out, err;
+  EXPECT_FALSE(sim.runScript(zeros, out, err)) << "an endless device as the script";
+  EXPECT_EQ(err.str(), "sim: line 1: longer than 4096 characters: this is no script line\n");
+}
+
 TEST(Simulator, sameSeedAndScriptGiveTheSameRun) {
   const std::string script = "level 5\nuntil ready\nwait 0.5\ndump\n";
   auto a = run(script, testsim::testAssets(), 11);

@@ -1,12 +1,19 @@
 // The level checker: the bot, its verdicts and table, and the replays it writes.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "helpers/SimRun.h"
+#include "platform/app/ChildProcess.h"
+#include "tools/check/AimPlanner.h"
 #include "tools/check/CheckArgs.h"
 #include "tools/check/DifficultyChart.h"
 #include "tools/check/GamePool.h"
@@ -131,4 +138,73 @@ TEST(LevelCheck, theChartHasAColumnPerLevelColouredByMode) {
   bh::Color classic = chart.pixel(28, bottom), round = chart.pixel(36, bottom);
   EXPECT_GT(classic.b, classic.r);
   EXPECT_GT(round.r, round.b);
+}
+
+// The LIMIT must leave the bot's median game two shots to spare: exactly two is enough.
+TEST(LevelCheck, aLimitLeavingExactlyTwoShotsOverTheMedianPasses) {
+  struct Case {
+    int32_t limit, shots;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {9, 7, ""},
+      {8, 7, "LIMIT 8 leaves 1 shots over the bot's median of 7, needs 2"},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameResult> games(5);
+    for (uint32_t s = 0; s < games.size(); ++s) {
+      games[s].job = {"", 6, s + 1};
+      games[s].won = true;
+      games[s].shotsUsed = c.shots;
+      games[s].limit = c.limit;
+    }
+    EXPECT_EQ(summarise(games, 5).front().problem, c.problem) << "LIMIT " << c.limit;
+  }
+}
+
+// The bot frees a round board's dad dragon as the board does: once no other ball is
+// linked to it.
+TEST(LevelCheck, theBotFreesTheDadDragonWhenNothingElseHoldsOnToIt) {
+  struct Case {
+    const char* what;
+    bool blockerBeside;
+    int freed;
+  };
+  const Case cases[] = {{"the last colours around it cleared", false, 1},
+                        {"a blocker still beside it", true, 0}};
+  for (const Case& c : cases) {
+    bh::HexGrid grid(5, 5, bh::GAME_ROUND, {0.98f, 0.8484f, 0.98f});
+    const bh::Vec2i dad{2, 2};
+    grid.setKind(dad, bh::KIND_DAD_DRAGON);
+    grid.setKind({1, 1}, bh::KIND_COLOUR_FIRST);
+    grid.setKind({1, 2}, bh::KIND_COLOUR_FIRST);
+    if (c.blockerBeside) grid.setKind({2, 3}, bh::KIND_BLOCKER);
+    ShotOutcome out = bh::check::AimPlanner::judge(grid, {1, 3}, bh::KIND_COLOUR_FIRST, dad);
+    EXPECT_EQ(out.cleared, 3) << c.what;
+    EXPECT_EQ(out.dragonsFreed, c.freed) << c.what;
+    EXPECT_EQ(out.freesLast, c.freed == 1) << c.what;
+  }
+}
+
+// An assets folder the generator cannot write to is named before any game is played.
+TEST(LevelGenerator, anUnwritableAssetsFolderIsNamed) {
+  const std::string generator = BUBBLEHATCH_LEVELGEN;
+  if (access(generator.c_str(), X_OK) != 0) GTEST_SKIP() << "the level generator is not built: " << generator;
+  char pattern[] = "/tmp/bh-levelgen-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string root = pattern;
+  std::ofstream(root + "/plain-file") << "not a folder";
+  // Under a plain file nothing can be made, whoever runs the test.
+  const std::string assets = root + "/plain-file/assets";
+  bh::ChildProcess gen;
+  std::string error;
+  ASSERT_TRUE(gen.start(generator, {"--assets", assets, "5"}, &error)) << error;
+  int status = 0;
+  std::vector<std::string> errors;
+  for (int i = 0; i < 3000 && !gen.finished(&status); ++i) usleep(10000);
+  gen.takeLines(&errors);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("levelgen: cannot write the level files in " + assets + "/Levels: ", 0), 0u) << errors[0];
+  std::filesystem::remove_all(root);
 }

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,6 +45,8 @@ struct Options {
   int32_t jobs = 1;
   int32_t seeds = 5;
   std::vector<int32_t> levels;
+  /// Where the attempts are written while the bot plays them.
+  fs::path scratch;
 };
 
 bool parse(int argc, char** argv, Options* o) {
@@ -61,11 +66,32 @@ bool parse(int argc, char** argv, Options* o) {
   return error.empty();
 }
 
-bool writeLevel(const fs::path& assets, int32_t level, const LevelDesign& design) {
-  fs::create_directories(assets / "Levels");
-  std::ofstream out(assets / "Levels" / (std::to_string(level) + ".txt"));
+// False with the reason when the file cannot be written.
+bool writeLevel(const fs::path& assets, int32_t level, const LevelDesign& design, std::string* why) {
+  fs::path file = assets / "Levels" / (std::to_string(level) + ".txt");
+  std::error_code failed;
+  fs::create_directories(file.parent_path(), failed);
+  if (failed) {
+    *why = "cannot make the folder " + file.parent_path().string() + ": " + failed.message();
+    return false;
+  }
+  std::ofstream out(file);
   out << levelText(design);
+  out.close();
+  if (!out) *why = "cannot write " + file.string();
   return static_cast<bool>(out);
+}
+
+// Stops the run: without its files the generator has nothing to play or keep.
+[[noreturn]] void cannotWrite(const Options& o, const std::string& why) {
+  std::cerr << "levelgen: " << why << "\n";
+  std::error_code ignored;
+  fs::remove_all(o.scratch, ignored);
+  std::exit(1);
+}
+
+void writeOrStop(const Options& o, const fs::path& assets, int32_t level, const LevelDesign& design) {
+  if (std::string why; !writeLevel(assets, level, design, &why)) cannotWrite(o, why);
 }
 
 std::vector<GameJob> jobsFor(const fs::path& assets, int32_t level, int32_t seeds) {
@@ -80,14 +106,14 @@ struct Candidate {
 };
 
 // Plays a round of attempts side by side; returns them with what the bot made of them.
-std::vector<Candidate> tryRound(const Options& o, const fs::path& scratch, int32_t level, int32_t round) {
+std::vector<Candidate> tryRound(const Options& o, int32_t level, int32_t round) {
   std::vector<Candidate> tried;
   std::vector<GameJob> jobs;
   for (int32_t k = 0; k < kAttemptsAtOnce; ++k) {
     Candidate c{designLevel(briefFor(level, round * kAttemptsAtOnce + k)), {}};
     c.design.limit = kOpenLimit;
-    fs::path dir = scratch / ("attempt" + std::to_string(k));
-    writeLevel(dir, level, c.design);
+    fs::path dir = o.scratch / ("attempt" + std::to_string(k));
+    writeOrStop(o, dir, level, c.design);
     for (const GameJob& j : jobsFor(dir, level, o.seeds)) jobs.push_back(j);
     tried.push_back(c);
   }
@@ -122,7 +148,7 @@ std::vector<Candidate> ranked(const std::vector<Candidate>& tried, int32_t level
 LevelSummary settle(const Options& o, int32_t level, LevelDesign& design) {
   LevelSummary s;
   for (int32_t tries = 0; tries < 4; ++tries) {
-    writeLevel(o.assets, level, design);
+    writeOrStop(o, o.assets, level, design);
     s = summarise(playGames(jobsFor(o.assets, level, o.seeds), o.jobs, [](const GameResult&) {}), o.seeds).front();
     if (s.problem.empty()) break;
     design.limit += kShotMargin;
@@ -135,13 +161,21 @@ LevelSummary settle(const Options& o, int32_t level, LevelDesign& design) {
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, &o)) return 2;
-  fs::path scratch = fs::temp_directory_path() / ("bubblehatch-levelgen-" + std::to_string(getpid()));
+  std::error_code noTemp;
+  o.scratch = fs::temp_directory_path(noTemp) / ("bubblehatch-levelgen-" + std::to_string(getpid()));
+  // Found out before any game is played, and named.
+  fs::path levels = fs::path(o.assets) / "Levels";
+  std::error_code failed;
+  fs::create_directories(levels, failed);
+  if (failed || ::access(levels.c_str(), W_OK) != 0)
+    cannotWrite(o, "cannot write the level files in " + levels.string() + ": " +
+                       (failed ? failed.message() : std::strerror(errno)));
   int failures = 0;
   for (int32_t level : o.levels) {
     std::optional<LevelDesign> kept;
     LevelSummary s;
     for (int32_t round = 0; round < kRounds && !kept; ++round)
-      for (const Candidate& c : ranked(tryRound(o, scratch, level, round), level)) {
+      for (const Candidate& c : ranked(tryRound(o, level, round), level)) {
         LevelDesign design = c.design;
         design.limit = limitFor(level, c.summary.medianShots);
         s = settle(o, level, design);
@@ -159,6 +193,6 @@ int main(int argc, char** argv) {
               << ", LIMIT " << kept->limit << ", bot median " << s.medianShots << ", won " << s.wins << "/"
               << s.games.size() << std::endl;
   }
-  fs::remove_all(scratch);
+  fs::remove_all(o.scratch, failed);
   return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiText.h"
+#include "run/Progress.h"
 
 namespace bh {
 
@@ -306,7 +306,7 @@ void LevelEditor::tapPlay() {
     return;
   }
   engine().resources().setRoot(session->tryFolder.root());
-  GameController::currentLevel() = LevelStruct(GAME_CLASSIC, session->level());
+  Progress::of(engine()).currentLevel = LevelStruct(GAME_CLASSIC, session->level());
   engine().loadScene(playScene);
 }
 

@@ -93,10 +93,28 @@ TEST(LevelCheck, levelsAreNumbersOrRangesAndBadOnesAreRefused) {
   EXPECT_EQ(a.seeds, 3);
   EXPECT_EQ(a.jobs, 4);
   EXPECT_TRUE(a.json);
-  for (const char* bad : {"0", "5-3", "x", "3-", "-4"}) {
+  EXPECT_EQ(a.firstSeed, 1u);
+  std::vector<GameJob> jobs = gameJobs(a);
+  ASSERT_EQ(jobs.size(), 12u);
+  EXPECT_EQ(jobs.front().seed, 1u);
+  EXPECT_EQ(jobs[2].seed, 3u);
+  EXPECT_EQ(jobs[3].level, 1);
+
+  CheckArgs later;
+  ASSERT_TRUE(parseCheckArgs({"--first-seed", "101", "--seeds", "10", "4"}, &later, &error)) << error;
+  std::vector<uint32_t> seeds;
+  for (const GameJob& j : gameJobs(later)) seeds.push_back(j.seed);
+  EXPECT_EQ(seeds, (std::vector<uint32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
+
+  const std::vector<std::vector<std::string>> refused{
+      {"0"}, {"5-3"}, {"x"}, {"3-"}, {"-4"}, {"--first-seed", "-1", "1"}, {"--first-seed", "7x", "1"},
+      {"--first-seed", "4294967295", "--seeds", "2", "1"}};
+  for (const std::vector<std::string>& bad : refused) {
     CheckArgs b;
-    EXPECT_FALSE(parseCheckArgs({bad}, &b, &error)) << bad;
+    EXPECT_FALSE(parseCheckArgs(bad, &b, &error)) << bad.front() << " " << bad.back();
   }
+  CheckArgs last;
+  EXPECT_TRUE(parseCheckArgs({"--first-seed", "4294967295", "--seeds", "1", "1"}, &last, &error)) << error;
   CheckArgs none;
   EXPECT_FALSE(parseCheckArgs({"--seeds", "2"}, &none, &error));
   EXPECT_NE(error.find("no levels"), std::string::npos);

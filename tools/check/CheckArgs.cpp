@@ -11,6 +11,7 @@ namespace bh::check {
 namespace {
 
 constexpr int64_t kLastLevel = std::numeric_limits<int32_t>::max();
+constexpr int64_t kLastSeed = std::numeric_limits<uint32_t>::max();
 
 }  // namespace
 
@@ -36,6 +37,7 @@ bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* 
       return true;
     }
     if (a == "--assets") line.text(&out->assets);
+    else if (a == "--first-seed") line.integer(0, kLastSeed, &out->firstSeed);
     else if (a == "--seeds") line.integer(1, 1000, &out->seeds);
     else if (a == "--jobs") line.integer(1, 1024, &out->jobs);
     else if (a == "--json") out->json = true;
@@ -47,8 +49,19 @@ bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* 
     else if (!addLevels(a, &out->levels, error)) return false;
   }
   *error = line.error();
+  if (error->empty() && out->firstSeed + static_cast<int64_t>(out->seeds) - 1 > kLastSeed)
+    *error = "--first-seed " + std::to_string(out->firstSeed) + " with --seeds " + std::to_string(out->seeds) +
+             " runs past the last seed, " + std::to_string(kLastSeed);
   if (error->empty() && out->levels.empty()) *error = "no levels to check (give numbers or ranges such as 1-150)";
   return error->empty();
+}
+
+std::vector<GameJob> gameJobs(const CheckArgs& args) {
+  std::vector<GameJob> jobs;
+  for (int32_t level : args.levels)
+    for (int32_t k = 0; k < args.seeds; ++k)
+      jobs.push_back({args.assets, level, args.firstSeed + static_cast<uint32_t>(k)});
+  return jobs;
 }
 
 }  // namespace bh::check

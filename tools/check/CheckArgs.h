@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/check/LevelBot.h"
+
 namespace bh::check {
 
 /// What the checker's command line asks for.
 struct CheckArgs {
   std::string assets;
+  /// Plays seeds firstSeed to firstSeed + seeds - 1.
+  uint32_t firstSeed = 1;
   int32_t seeds = 5;
   /// Games played at once, each in its own process.
   int32_t jobs = 1;
@@ -33,10 +37,13 @@ bool addLevels(const std::string& text, std::vector<int32_t>* levels, std::strin
 /// defaults already in out; false with the reason in error.
 bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* error);
 
+/// Every game the arguments ask for: each level from each seed, level by level.
+std::vector<GameJob> gameJobs(const CheckArgs& args);
+
 inline constexpr const char* kCheckUsage =
-    "usage: bubblehatch-check [--assets DIR] [--seeds N] [--jobs J] [--json] [--replay DIR]\n"
-    "                         [--chart FILE.png] [--sample N [--sample-seed S]] LEVELS...\n"
-    "LEVELS are level numbers or ranges such as 1-150. Plays every level from seeds 1 to N\n"
+    "usage: bubblehatch-check [--assets DIR] [--first-seed S] [--seeds N] [--jobs J] [--json]\n"
+    "                         [--replay DIR] [--chart FILE.png] [--sample N [--sample-seed S]] LEVELS...\n"
+    "LEVELS are level numbers or ranges such as 1-150. Plays every level from seeds S to S+N-1\n"
     "and fails, naming the level and the reason, unless each is won from at least 4 of 5\n"
     "seeds and its LIMIT leaves 2 shots over the bot's median.\n";
 

@@ -52,9 +52,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<GameJob> jobs;
-  for (int32_t level : args.levels)
-    for (int32_t seed = 1; seed <= args.seeds; ++seed) jobs.push_back({args.assets, level, static_cast<uint32_t>(seed)});
+  std::vector<GameJob> jobs = gameJobs(args);
   auto begin = std::chrono::steady_clock::now();
   bool written = true;
   std::vector<GameResult> results = playGames(jobs, args.jobs, [&](const GameResult& game) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
 
 #include "board/BallKind.h"
 #include "board/Box.h"
@@ -36,7 +37,7 @@ std::string shootLine(Vec2 at) {
 // game exactly; the frames it waits are kept as counts, not as conditions.
 class Game {
  public:
-  explicit Game(const GameJob& job) : job_(job), sim_(options(job.assets, job.seed)) {}
+  explicit Game(const GameJob& job) : job_(job), sim_(options(job.assets, job.seed)), aims_(job.seed) {}
 
   GameResult play() {
     auto begin = std::chrono::steady_clock::now();
@@ -120,7 +121,6 @@ class Game {
     if (!opened) return "the level never became ready to play";
     result.limit = controller()->fireTurnLeft;
     result.gameMode = GameController::currentLevel.gameMode;
-    AimPlanner planner;
     while (!ended()) {
       GameController& gc = *controller();
       // The last dragon is out: its rescue is counted when its copy reaches the icon.
@@ -128,7 +128,7 @@ class Game {
         waitFor([this] { return ended(); }, kSettling);
         break;
       }
-      std::optional<PlannedShot> shot = planner.plan(*board(), *gc.gun);
+      std::optional<PlannedShot> shot = nextShot(*gc.gun);
       if (!shot) break;
       if (shot->swap) {
         run("tap Gun");
@@ -141,6 +141,15 @@ class Game {
       if (!waitFor(calmOrEnded, kSettling)) break;
     }
     return "";
+  }
+
+  std::optional<PlannedShot> nextShot(const Gunn& gun) {
+    switch (job_.player) {
+      case Player::greedy: return planner_.planGreedy(*board(), gun);
+      case Player::random: return AimPlanner::randomAim(gun, aims_);
+      case Player::bot: break;
+    }
+    return planner_.plan(*board(), gun);
   }
 
   void finish(GameResult& result) {
@@ -158,11 +167,29 @@ class Game {
 
   GameJob job_;
   sim::Simulator sim_;
+  AimPlanner planner_;
+  // The random player's own draws: the game's stay as they would be under any player.
+  std::mt19937 aims_;
   std::vector<std::string> script_;
   int pendingFrames_ = 0;
 };
 
 }  // namespace
+
+const char* playerName(Player player) {
+  switch (player) {
+    case Player::greedy: return "greedy";
+    case Player::random: return "random";
+    case Player::bot: break;
+  }
+  return "bot";
+}
+
+std::optional<Player> playerNamed(std::string_view name) {
+  for (Player p : {Player::bot, Player::greedy, Player::random})
+    if (name == playerName(p)) return p;
+  return std::nullopt;
+}
 
 GameResult playGame(const GameJob& job) { return Game(job).play(); }
 

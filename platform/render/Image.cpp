@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bh {
 
@@ -85,10 +86,29 @@ Color Image::pixel(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+// Every texture made is hashed, so a level's start reads megabytes here: four lanes of
+// eight bytes a step keep it at memory speed.
 uint64_t Image::contentHash() const {
-  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(width_) << 32 | height_);
-  for (uint8_t b : data_) h = (h ^ b) * 1099511628211ull;
-  return h;
+  constexpr uint64_t kP1 = 0x9e3779b185ebca87ull, kP2 = 0xc2b2ae3d27d4eb4full, kP3 = 0x165667b19e3779f9ull;
+  auto rotl = [](uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
+  auto round = [&](uint64_t lane, uint64_t word) { return rotl(lane + word * kP2, 31) * kP1; };
+  uint64_t size = static_cast<uint64_t>(width_) << 32 | static_cast<uint32_t>(height_);
+  uint64_t lanes[4] = {size + kP1, size ^ kP2, size - kP3, ~size};
+  const uint8_t* p = data_.data();
+  size_t n = data_.size(), at = 0;
+  for (; at + 32 <= n; at += 32)
+    for (int k = 0; k < 4; ++k) {
+      uint64_t word;
+      std::memcpy(&word, p + at + 8 * k, 8);
+      lanes[k] = round(lanes[k], word);
+    }
+  uint64_t h = rotl(lanes[0], 1) + rotl(lanes[1], 7) + rotl(lanes[2], 12) + rotl(lanes[3], 18) + n;
+  for (; at < n; ++at) h = (h ^ p[at]) * kP1;
+  h ^= h >> 33;
+  h *= kP2;
+  h ^= h >> 29;
+  h *= kP3;
+  return h ^ (h >> 32);
 }
 
 void Image::clear(Color c) {

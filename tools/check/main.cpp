@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (std::string why; !keepBakedAssets(BUBBLEHATCH_BAKED_DIR, &why))
+    std::cerr << "check: " << why << "; the art is drawn and the sounds synthesised instead\n";
   std::vector<GameJob> jobs = gameJobs(args);
   auto begin = std::chrono::steady_clock::now();
   bool written = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/art/ArtCache.h"
 #include "content/art/DragonArt.h"
 #include "platform/render/Renderer.h"
 
@@ -468,7 +469,9 @@ std::vector<K> join(std::initializer_list<std::vector<K>> parts) {
 const std::vector<Image>& mascotDrawings() {
   static const std::vector<Image> drawings = [] {
     std::vector<Image> out;
-    for (const Figure& f : kFigures) out.push_back(drawFigure(f));
+    // Through the art cache, so the bake holds them and a start reads them.
+    for (int i = 0; i < kFrames; ++i)
+      out.push_back(cachedArt("mascot" + std::to_string(i), [i] { return drawFigure(kFigures[i]); }));
     return out;
   }();
   return drawings;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <random>
 
 #include "board/Ball.h"
@@ -175,9 +177,13 @@ std::optional<PlannedShot> AimPlanner::plan(const MatrixCore& board, const Gunn&
 
   std::optional<PlannedShot> best;
   double bestValue = -std::numeric_limits<double>::infinity();
+  // Runs apart (straight and off a wall) often end in the same cell: judged once.
+  std::map<std::tuple<int32_t, int32_t, int>, ShotOutcome> judged;
   forEachRun(landings(board, *loaded, kMaxLegs), [&](const Landing& middle, size_t run) {
     for (size_t k = 0; k < colours.size(); ++k) {
-      ShotOutcome outcome = judge(grid, middle.cell, colours[k], dad);
+      auto [at, fresh] = judged.try_emplace({middle.cell.x, middle.cell.y, colours[k]});
+      if (fresh) at->second = judge(grid, middle.cell, colours[k], dad);
+      const ShotOutcome& outcome = at->second;
       // A swap costs nothing but must earn its place; a wide run forgives a small error.
       double value = outcome.value + std::min<double>(static_cast<double>(run), 6) - (k > 0 ? 1 : 0);
       if (value <= bestValue) continue;

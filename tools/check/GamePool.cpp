@@ -92,7 +92,11 @@ bool keepBakedAssets(const std::string& dir, std::string* error) {
   }
   useBakedSounds(std::move(*sounds));
   for (const std::string& key : pack->artKeys())
-    if (std::optional<Image> art = pack->art(key)) content::ArtCache::game().keep(key, std::move(*art));
+    if (std::optional<Image> art = pack->art(key)) {
+      // Hashed here once: the copies every game's textures are made from keep it.
+      art->contentHash();
+      content::ArtCache::game().keep(key, std::move(*art));
+    }
   return true;
 }
 

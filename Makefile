@@ -29,10 +29,14 @@ test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug
 	$(MAKE) web-test
 
-# Every shipped level from 5 seeds: the table, a failing line per level that is not proven
-# winnable with shots to spare, and the difficulty chart.
+# The proof of every shipped level, on seeds the generator never tunes to: each level won
+# from 6 of 10 seeds, 85 % of all games, 2 shots over the bot's median; then the greedy and
+# random players' win rates per chapter, and the difficulty chart. CI's levels-sample test
+# (tests/CMakeLists.txt) proves a sample with the same flags.
+LEVELS_PROOF = --first-seed 101 --seeds 10 --level-wins 60 --all-wins 85 --margin 2
 levels-check: build-release
-	./build/release/bubblehatch-check --seeds 5 --jobs $(JOBS) --chart build/levels-chart.png 1-150
+	./build/release/bubblehatch-check $(LEVELS_PROOF) --compare greedy,random --jobs $(JOBS) \
+	  --chart build/levels-chart.png 1-150
 
 bench: deps
 	cmake --preset bench >/dev/null

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/art/BakedAssets.h"
 #include "sim/SimArgs.h"
 #include "sim/Simulator.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, [](const std::string& line) { std::cerr << "sim: " << line << "\n"; });
   bh::sim::Simulator sim(args.options);
   bool ok = sim.runScript(args.script.empty() ? std::cin : file, std::cout, std::cerr);
   if (ok && !args.screenshot.empty() && !sim.screenshot(args.screenshot, &error)) {

@@ -9,6 +9,7 @@
 #include "art/ArtData.h"
 #include "art/anim/ClipText.h"
 #include "art/anim/KeyedClip.h"
+#include "art/paint/ArtCache.h"
 #include "art/paint/DragonArt.h"
 #include "platform/render/Renderer.h"
 
@@ -470,7 +471,9 @@ std::string mascotClipsProblem() { return mascotClips().problem; }
 const std::vector<Image>& mascotDrawings() {
   static const std::vector<Image> drawings = [] {
     std::vector<Image> out;
-    for (const Figure& f : kFigures) out.push_back(drawFigure(f));
+    // Through the art cache, so the bake holds them and a start reads them.
+    for (int i = 0; i < kFrames; ++i)
+      out.push_back(cachedArt("mascot" + std::to_string(i), [i] { return drawFigure(kFigures[i]); }));
     return out;
   }();
   return drawings;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bh {
 
@@ -70,38 +71,69 @@ Color Fill::at(Vec2 p) const {
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      data_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+      data_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4, 0)) {}
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return;
   width_ = width;
   height_ = height;
-  data_ = std::move(rgba);
+  data_ = std::make_shared<std::vector<uint8_t>>(std::move(rgba));
+}
+
+uint8_t* Image::writablePixels() {
+  if (data_.use_count() > 1) data_ = std::make_shared<std::vector<uint8_t>>(*data_);
+  hash_.reset();
+  return data_->data();
 }
 
 Color Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const uint8_t* p = pixels() + (static_cast<size_t>(y) * width_ + x) * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 uint64_t Image::contentHash() const {
-  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(width_) << 32 | height_);
-  for (uint8_t b : data_) h = (h ^ b) * 1099511628211ull;
-  return h;
+  if (!hash_) hash_ = hashPixels();
+  return *hash_;
+}
+
+// Every texture made is hashed, so a level's start reads megabytes here: four lanes of
+// eight bytes a step keep it at memory speed.
+uint64_t Image::hashPixels() const {
+  constexpr uint64_t kP1 = 0x9e3779b185ebca87ull, kP2 = 0xc2b2ae3d27d4eb4full, kP3 = 0x165667b19e3779f9ull;
+  auto rotl = [](uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
+  auto round = [&](uint64_t lane, uint64_t word) { return rotl(lane + word * kP2, 31) * kP1; };
+  uint64_t size = static_cast<uint64_t>(width_) << 32 | static_cast<uint32_t>(height_);
+  uint64_t lanes[4] = {size + kP1, size ^ kP2, size - kP3, ~size};
+  const uint8_t* p = pixels();
+  size_t n = data_->size(), at = 0;
+  for (; at + 32 <= n; at += 32)
+    for (int k = 0; k < 4; ++k) {
+      uint64_t word;
+      std::memcpy(&word, p + at + 8 * k, 8);
+      lanes[k] = round(lanes[k], word);
+    }
+  uint64_t h = rotl(lanes[0], 1) + rotl(lanes[1], 7) + rotl(lanes[2], 12) + rotl(lanes[3], 18) + n;
+  for (; at < n; ++at) h = (h ^ p[at]) * kP1;
+  h ^= h >> 33;
+  h *= kP2;
+  h ^= h >> 29;
+  h *= kP3;
+  return h ^ (h >> 32);
 }
 
 void Image::clear(Color c) {
-  for (size_t i = 0; i < data_.size(); i += 4) {
-    data_[i] = toByte(c.r);
-    data_[i + 1] = toByte(c.g);
-    data_[i + 2] = toByte(c.b);
-    data_[i + 3] = toByte(c.a);
+  uint8_t* d = writablePixels();
+  for (size_t i = 0; i < data_->size(); i += 4) {
+    d[i] = toByte(c.r);
+    d[i + 1] = toByte(c.g);
+    d[i + 2] = toByte(c.b);
+    d[i + 3] = toByte(c.a);
   }
 }
 
 void Image::blendPixel(int x, int y, Color c, float coverage) {
-  uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];
+  uint8_t* p = writablePixels() + (static_cast<size_t>(y) * width_ + x) * 4;
   float sa = c.a * coverage;
   if (sa <= 0) return;
   float da = p[3] / 255.0f;
@@ -208,10 +240,11 @@ void Image::line(Vec2 a, Vec2 b, float width, const Fill& fill) {
 }
 
 void Image::clipToCircle(Vec2 centre, float radius) {
+  uint8_t* d = writablePixels();
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       float keep = clamp01(0.5f - (distance({x + 0.5f, y + 0.5f}, centre) - radius));
-      uint8_t& a = data_[(static_cast<size_t>(y) * width_ + x) * 4 + 3];
+      uint8_t& a = d[(static_cast<size_t>(y) * width_ + x) * 4 + 3];
       if (keep < 1) a = toByte(a / 255.0f * keep);
     }
 }
@@ -252,7 +285,7 @@ Image Image::resized(int width, int height) const {
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
         }
       float n = static_cast<float>(taps * taps), a = sum.a / n;
-      uint8_t* p = &out.data_[(static_cast<size_t>(y) * width + x) * 4];
+      uint8_t* p = out.writablePixels() + (static_cast<size_t>(y) * width + x) * 4;
       if (a > 0) {
         p[0] = toByte(sum.r / n / a);
         p[1] = toByte(sum.g / n / a);
@@ -269,7 +302,7 @@ bool Image::savePng(const std::string& path, std::string* error) const {
     return false;
   };
   if (empty()) return fail("the image is empty");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(data_.data()), width_,
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels()), width_,
                                                       height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return fail(SDL_GetError());
   int rc = IMG_SavePNG(s, path.c_str());

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,10 +57,11 @@ class Image {
   int height() const { return height_; }
   bool empty() const { return width_ == 0 || height_ == 0; }
   /// RGBA bytes, width × height × 4.
-  const uint8_t* pixels() const { return data_.data(); }
+  const uint8_t* pixels() const { return data_->data(); }
   /// Straight-alpha colour of a pixel; transparent outside the image.
   Color pixel(int x, int y) const;
-  /// 64-bit hash of size and pixels: images that hash alike look alike.
+  /// 64-bit hash of size and pixels: images that hash alike look alike. Worked out once
+  /// and kept, with its copies, until the pixels change.
   uint64_t contentHash() const;
 
   void clear(Color c);
@@ -90,9 +93,16 @@ class Image {
   template <class Sdf>
   void paint(Vec2 boxMin, Vec2 boxMax, const Sdf& sdf, const Fill& fill);
   void blendPixel(int x, int y, Color c, float coverage);
+  uint64_t hashPixels() const;
+  /// The pixels to write into: this image's own, copied first while a copy shares them;
+  /// the kept hash is dropped.
+  uint8_t* writablePixels();
 
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> data_;
+  // Copies share their pixels until one of them writes: the art a level asks for is
+  // handed out by copy.
+  std::shared_ptr<std::vector<uint8_t>> data_ = std::make_shared<std::vector<uint8_t>>();
+  mutable std::optional<uint64_t> hash_;
 };
 
 }  // namespace bh

@@ -168,6 +168,7 @@ int Renderer::layerIndexOf(RendererComponent& r) {
 }
 
 void Renderer::render() {
+  if (renderFilter_ && !renderFilter_()) return;
   pruneDead();
   list_.clear();
   list_.screenSize = engine_.screenSize();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +82,12 @@ class Renderer {
   /// Raises onBecameInvisible/onBecameVisible where a renderer's bounds left or entered
   /// every camera's view.
   void updateVisibility();
-  /// Builds the draw list and gives it to the back end.
+  /// Builds the draw list and gives it to the back end, unless the render filter says
+  /// this frame's list is not wanted.
   void render();
+  /// A headless run that reads the draw list only now and then may skip building it: the
+  /// filter is asked at each render, and a frame it turns down keeps the last list.
+  void setRenderFilter(std::function<bool()> wanted) { renderFilter_ = std::move(wanted); }
   /// What the last render produced.
   const DrawList& lastDrawList() const { return list_; }
   /// The live drawing whose records carry this source id, or null.
@@ -133,6 +138,7 @@ class Renderer {
   uint32_t layersVersion_ = 1;
   std::vector<std::pair<uint64_t, int>> textureByHash_;
   DrawList list_;
+  std::function<bool()> renderFilter_;
   uint64_t renders_ = 0;
   bool emitting_ = false;
   std::vector<Sorted> sorted_;

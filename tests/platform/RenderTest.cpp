@@ -196,6 +196,29 @@ TEST_F(RenderFixture, identicalImagesShareOneTexture) {
   ASSERT_EQ(null.textures().size(), before + 2);
   EXPECT_EQ(null.textures()[ta].width, 16);
   EXPECT_EQ(null.textures()[ta].height, 4);
+  // A hash kept from before is dropped by every kind of write.
+  Image c = a;
+  c.clear(Color{0, 0, 0, 0});
+  EXPECT_NE(c.contentHash(), a.contentHash());
+  EXPECT_EQ(Image(16, 4).contentHash(), c.contentHash());
+  Image d = a;
+  d.clipToCircle({2, 2}, 1);
+  EXPECT_NE(d.contentHash(), a.contentHash());
+}
+
+TEST_F(RenderFixture, aRenderFilterThatTurnsAFrameDownKeepsTheLastList) {
+  sprite_at("a", {0, 0});
+  bool wanted = true;
+  engine.renderer().setRenderFilter([&] { return wanted; });
+  step();
+  ASSERT_EQ(drawnSources().size(), 1u);
+  wanted = false;
+  sprite_at("b", {1, 0});
+  step();
+  EXPECT_EQ(drawnSources().size(), 1u);
+  wanted = true;
+  step();
+  EXPECT_EQ(drawnSources().size(), 2u);
 }
 
 TEST(ImagePainter, blendsAntiAliasedShapesInStraightAlpha) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,54 +27,151 @@ using namespace bh::check;
 
 // 1: two balls hold a dragon, one shot frees it. 2: the dragon hangs from blockers, which
 // no colour clears, beside colours that never make three at once. 3: level 1 with a LIMIT of 2. 4: no dragon.
+// 5: one shot, and the biggest group is not the pair that holds the dragon.
 std::string fixtures() { return std::string(BUBBLEHATCH_TEST_TOOLS) + "/levels"; }
 
-std::vector<GameResult> play(const std::vector<int32_t>& levels, int32_t seeds) {
+std::vector<GameResult> play(const std::vector<int32_t>& levels, int32_t seeds, Player player = Player::bot) {
   std::vector<GameJob> jobs;
   for (int32_t level : levels)
-    for (int32_t s = 1; s <= seeds; ++s) jobs.push_back({fixtures(), level, static_cast<uint32_t>(s)});
+    for (int32_t s = 1; s <= seeds; ++s) jobs.push_back({fixtures(), level, static_cast<uint32_t>(s), player});
   return playGames(jobs, 3, [](const GameResult&) {});
+}
+
+std::vector<std::string> rows(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) out.push_back(line);
+  return out;
 }
 
 }  // namespace
 
-TEST(LevelCheck, theBotWinsATrivialLevelInOneShotAndLosesAnUnwinnableOne) {
-  std::vector<GameResult> games = play({1, 2}, 1);
-  ASSERT_EQ(games.size(), 2u);
-  EXPECT_TRUE(games[0].won) << games[0].failure;
-  EXPECT_EQ(games[0].shotsUsed, 1);
+TEST(LevelCheck, eachPlayerWinsOrLosesTheFixturesAsItPlays) {
+  struct Case {
+    Player player;
+    int32_t level;
+    bool won;
+    int32_t shots;
+  };
+  // The bot sees that freeing the dragon wins; the greedy player takes the biggest group.
+  const std::vector<Case> cases{
+      {Player::bot, 1, true, 1},     {Player::bot, 2, false, 3},    {Player::bot, 5, true, 1},
+      {Player::greedy, 1, true, 1},  {Player::greedy, 2, false, 3}, {Player::greedy, 5, false, 1},
+      {Player::random, 2, false, 3},
+  };
+  std::vector<GameJob> jobs;
+  for (const Case& c : cases) jobs.push_back({fixtures(), c.level, 1, c.player});
+  std::vector<GameResult> games = playGames(jobs, 3, [](const GameResult&) {});
+  ASSERT_EQ(games.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(std::string(playerName(cases[i].player)) + " on level " + std::to_string(cases[i].level));
+    EXPECT_TRUE(games[i].failure.empty()) << games[i].failure;
+    EXPECT_EQ(games[i].won, cases[i].won);
+    EXPECT_EQ(games[i].shotsUsed, cases[i].shots);
+    EXPECT_EQ(games[i].job.player, cases[i].player);
+  }
   EXPECT_EQ(games[0].limit, 5);
   EXPECT_GE(games[0].stars, 1);
   EXPECT_GT(games[0].score, 0);
-  EXPECT_FALSE(games[1].won);
-  EXPECT_TRUE(games[1].failure.empty()) << games[1].failure;
-  EXPECT_EQ(games[1].shotsUsed, 3);
+}
+
+TEST(LevelCheck, randomAimingDrawsItsAimsFromTheSeedAlone) {
+  std::vector<GameJob> jobs{{fixtures(), 2, 4, Player::random}, {fixtures(), 2, 4, Player::random},
+                            {fixtures(), 2, 5, Player::random}};
+  std::vector<GameResult> games = playGames(jobs, 3, [](const GameResult&) {});
+  auto shots = [](const GameResult& g) {
+    std::vector<std::string> out;
+    for (const std::string& line : g.script)
+      if (line.rfind("shoot ", 0) == 0) out.push_back(line);
+    return out;
+  };
+  std::vector<std::string> first = shots(games[0]);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first, shots(games[1]));
+  EXPECT_NE(first, shots(games[2]));
+  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 3u);
 }
 
 TEST(LevelCheck, theTableNamesEachLevelThatFailsAndWhy) {
-  std::vector<LevelSummary> levels = summarise(play({1, 2, 3, 4}, 2), 2);
+  std::vector<GameResult> games = play({1, 2, 3, 4}, 2);
+  std::vector<LevelSummary> levels = summarise(games, 2);
   ASSERT_EQ(levels.size(), 4u);
   EXPECT_EQ(levels[0].problem, "");
   EXPECT_EQ(levels[1].problem, "won from 0 of 2 seeds, needs 2");
   EXPECT_EQ(levels[2].problem, "LIMIT 2 leaves 1 shots over the bot's median of 1, needs 2");
   EXPECT_EQ(levels[3].problem, "Levels/4.txt: no dragon to free (seed 1)");
 
-  std::ostringstream table;
-  printTable(table, levels);
-  std::vector<std::string> rows;
-  std::istringstream lines(table.str());
-  for (std::string line; std::getline(lines, line);) rows.push_back(line);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_NE(rows[0].find("verdict"), std::string::npos);
-  EXPECT_NE(rows[1].find("classic"), std::string::npos);
-  EXPECT_NE(rows[1].find("2/2"), std::string::npos);
-  EXPECT_EQ(rows[1].substr(rows[1].size() - 2), "ok");
-  for (int i : {2, 3, 4}) EXPECT_EQ(rows[static_cast<size_t>(i)].substr(rows[static_cast<size_t>(i)].size() - 5), "FAILS");
+  std::vector<std::string> table;
+  {
+    std::ostringstream out;
+    printTable(out, levels);
+    table = rows(out.str());
+  }
+  ASSERT_EQ(table.size(), 5u);
+  EXPECT_NE(table[0].find("verdict"), std::string::npos);
+  EXPECT_NE(table[1].find("classic"), std::string::npos);
+  EXPECT_NE(table[1].find("2/2"), std::string::npos);
+  EXPECT_EQ(table[1].substr(table[1].size() - 2), "ok");
+  for (size_t i : {2u, 3u, 4u}) EXPECT_EQ(table[i].substr(table[i].size() - 5), "FAILS");
 
   std::ostringstream verdict;
-  printVerdict(verdict, levels, 1.0, 3);
+  printVerdict(verdict, levels, ProofRule{}, games.size(), 1.0, 3);
   EXPECT_NE(verdict.str().find("level 2: won from 0 of 2 seeds"), std::string::npos);
-  EXPECT_NE(verdict.str().find("1 of 4 levels pass"), std::string::npos);
+  EXPECT_NE(verdict.str().find("1 of 4 levels pass; 8 games"), std::string::npos);
+  EXPECT_EQ(verdict.str().find("all levels"), std::string::npos);
+
+  // The rule's flags, against the same games: 4 of the 8 are won.
+  struct Rule {
+    ProofRule rule;
+    std::vector<std::string> problems;
+    std::string overall;
+  };
+  const std::string noDragon = "Levels/4.txt: no dragon to free (seed 1)";
+  const std::vector<Rule> rules{
+      {{50, 0, 2, true}, {"", "won from 0 of 2 seeds, needs 1", "LIMIT 2 leaves 1 shots over the bot's median of 1, needs 2", noDragon}, ""},
+      {{80, 0, 1, true}, {"", "won from 0 of 2 seeds, needs 2", "", noDragon}, ""},
+      {{0, 50, 0, true}, {"", "", "", noDragon}, ""},
+      {{0, 51, 0, true}, {"", "", "", noDragon}, "won 4 of 8 games (50%), needs 51%"},
+      {{80, 90, 2, false}, {"", "", "", noDragon}, ""},
+  };
+  for (const Rule& r : rules) {
+    std::vector<LevelSummary> judged = summarise(games, 2, r.rule);
+    std::vector<std::string> problems;
+    for (const LevelSummary& s : judged) problems.push_back(s.problem);
+    EXPECT_EQ(problems, r.problems) << r.rule.levelWins << " " << r.rule.allWins << " " << r.rule.margin;
+    EXPECT_EQ(overallProblem(judged, r.rule), r.overall);
+  }
+  std::ostringstream allGames;
+  printVerdict(allGames, summarise(games, 2, rules[3].rule), rules[3].rule, games.size(), 1.0, 3);
+  EXPECT_NE(allGames.str().find("all levels: won 4 of 8 games (50%), needs 51%"), std::string::npos);
+}
+
+TEST(LevelCheck, winRatesArePrintedPerChapterOfTenForEachPlayer) {
+  auto level = [](int32_t n, int32_t games, int32_t wins) {
+    LevelSummary s;
+    s.level = n;
+    s.wins = wins;
+    s.games.resize(static_cast<size_t>(games));
+    return s;
+  };
+  std::vector<PlayerRun> runs{{Player::bot, {level(1, 4, 4), level(12, 4, 2), level(20, 4, 4), level(31, 4, 2)}},
+                              {Player::greedy, {level(1, 4, 2), level(12, 4, 2), level(20, 4, 0), level(31, 4, 0)}}};
+  std::vector<ChapterRate> chapters = chapterRates(runs[0].levels);
+  ASSERT_EQ(chapters.size(), 3u);
+  EXPECT_EQ(chapters[1].chapter, 1);
+  EXPECT_EQ(chapters[1].games, 8);
+  EXPECT_EQ(chapters[1].wins, 6);
+  EXPECT_EQ(chapters[2].chapter, 3);
+
+  std::ostringstream out;
+  printChapterRates(out, runs);
+  std::vector<std::string> table = rows(out.str());
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_NE(table[0].find("11-20"), std::string::npos);
+  EXPECT_NE(table[0].find("31-40"), std::string::npos);
+  EXPECT_EQ(table[0].find("21-30"), std::string::npos);
+  EXPECT_EQ(table[1], "bot         100%     75%     50%      67%");
+  EXPECT_EQ(table[2], "greedy       50%     25%      0%      17%");
 }
 
 TEST(LevelCheck, aReplayRunBySimulatorFromTheSameSeedEndsTheSameWay) {
@@ -100,10 +198,49 @@ TEST(LevelCheck, levelsAreNumbersOrRangesAndBadOnesAreRefused) {
   EXPECT_EQ(a.seeds, 3);
   EXPECT_EQ(a.jobs, 4);
   EXPECT_TRUE(a.json);
-  for (const char* bad : {"0", "5-3", "x", "3-", "-4"}) {
+  EXPECT_EQ(a.firstSeed, 1u);
+  std::vector<GameJob> jobs = gameJobs(a);
+  ASSERT_EQ(jobs.size(), 12u);
+  EXPECT_EQ(jobs.front().seed, 1u);
+  EXPECT_EQ(jobs[2].seed, 3u);
+  EXPECT_EQ(jobs[3].level, 1);
+
+  CheckArgs later;
+  ASSERT_TRUE(parseCheckArgs({"--first-seed", "101", "--seeds", "10", "4"}, &later, &error)) << error;
+  std::vector<uint32_t> seeds;
+  for (const GameJob& j : gameJobs(later)) seeds.push_back(j.seed);
+  EXPECT_EQ(seeds, (std::vector<uint32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
+
+  CheckArgs weaker;
+  ASSERT_TRUE(parseCheckArgs({"--player", "greedy", "--compare", "random,bot,greedy,random", "--level-wins", "60",
+                              "--all-wins", "85", "--margin", "3", "2"},
+                             &weaker, &error))
+      << error;
+  EXPECT_EQ(weaker.player, Player::greedy);
+  EXPECT_EQ(weaker.compare, (std::vector<Player>{Player::random, Player::bot}));
+  EXPECT_FALSE(weaker.rule.judged);
+  EXPECT_EQ(weaker.rule.levelWins, 60);
+  EXPECT_EQ(weaker.rule.allWins, 85);
+  EXPECT_EQ(weaker.rule.margin, 3);
+  std::vector<Player> players;
+  for (const GameJob& j : gameJobs(weaker)) players.push_back(j.player);
+  EXPECT_EQ(players, (std::vector<Player>{Player::greedy, Player::greedy, Player::greedy, Player::greedy,
+                                          Player::greedy, Player::random, Player::random, Player::random,
+                                          Player::random, Player::random, Player::bot, Player::bot, Player::bot,
+                                          Player::bot, Player::bot}));
+  EXPECT_TRUE(a.rule.judged);
+
+  const std::vector<std::vector<std::string>> refused{
+      {"0"}, {"5-3"}, {"x"}, {"3-"}, {"-4"}, {"--first-seed", "-1", "1"}, {"--first-seed", "7x", "1"},
+      {"--first-seed", "4294967295", "--seeds", "2", "1"}, {"--player", "bot,greedy", "1"},
+      {"--player", "smart", "1"}, {"--compare", "greedy,", "1"}, {"--compare", "1"},
+      {"--level-wins", "101", "1"}, {"--all-wins", "-5", "1"}, {"--margin", "-1", "1"}};
+  for (const std::vector<std::string>& bad : refused) {
     CheckArgs b;
-    EXPECT_FALSE(parseCheckArgs({bad}, &b, &error)) << bad;
+    EXPECT_FALSE(parseCheckArgs(bad, &b, &error)) << bad.front() << " " << bad.back();
   }
+  CheckArgs last;
+  EXPECT_TRUE(parseCheckArgs({"--first-seed", "4294967295", "--seeds", "1", "1"}, &last, &error)) << error;
   CheckArgs none;
   EXPECT_FALSE(parseCheckArgs({"--seeds", "2"}, &none, &error));
   EXPECT_NE(error.find("no levels"), std::string::npos);
@@ -123,21 +260,39 @@ TEST(LevelCheck, theSampleKeepsTheFirstLevelsAndTheEarlyRoundOnesAndDrawsTheRest
   EXPECT_FALSE(levelFileIsRound(testsim::testAssets(), 5));
 }
 
-TEST(LevelCheck, theChartHasAColumnPerLevelColouredByMode) {
+TEST(LevelCheck, theChartShowsShotsStarsAndTheWeakerPlayersChapter) {
   std::vector<LevelSummary> levels(2);
   levels[0].level = 1;
   levels[0].limit = 10;
-  levels[0].medianShots = 5;
+  levels[0].medianShots = 6;
+  levels[0].wins = 4;
+  levels[0].threeStarWins = 2;
   levels[1].level = 2;
   levels[1].gameMode = 1;
   levels[1].limit = 10;
   levels[1].medianShots = 2;
-  bh::Image chart = drawDifficultyChart(levels);
+  std::vector<LevelSummary> greedy = levels;
+  for (LevelSummary& s : greedy) {
+    s.games.resize(4);
+    s.wins = 1;
+  }
+  bh::Image chart = drawDifficultyChart({{Player::bot, levels}, {Player::greedy, greedy}});
   ASSERT_FALSE(chart.empty());
-  int bottom = chart.height() - 30;
-  bh::Color classic = chart.pixel(28, bottom), round = chart.pixel(36, bottom);
+  // The plot is 360 pixels high over a 24-pixel margin; level 1 is the column from x 24.
+  auto at = [&](int x, double share) { return chart.pixel(x, 384 - static_cast<int>(share * 360)); };
+  bh::Color classic = at(28, 0.02), round = at(36, 0.02);
   EXPECT_GT(classic.b, classic.r);
   EXPECT_GT(round.r, round.b);
+  // Shots used: level 1's bar reaches 0.6 of the plot, level 2's only 0.2.
+  EXPECT_EQ(at(28, 0.55), classic);
+  EXPECT_NE(at(36, 0.3), round);
+  bh::Color stars = at(28, 0.5), aboveBar = at(28, 0.7);
+  EXPECT_GT(stars.b, stars.g + 0.25f);
+  EXPECT_NE(stars, classic);
+  EXPECT_NE(aboveBar, classic);
+  bh::Color weaker = at(36, 0.25);
+  EXPECT_GT(weaker.r, weaker.g + 0.3f);
+  EXPECT_GT(weaker.r, weaker.b + 0.3f);
 }
 
 // The LIMIT must leave the bot's median game two shots to spare: exactly two is enough.

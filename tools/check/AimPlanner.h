@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "board/HexGrid.h"
@@ -46,22 +47,34 @@ class AimPlanner {
   /// The best shot for the board and gun as they stand now; none when no aim rests in a
   /// cell or the gun holds no ball.
   std::optional<PlannedShot> plan(const MatrixCore& board, const Gunn& gun) const;
+  /// A weaker player's shot: the loaded ball into the biggest group of its colour that an
+  /// aim reaches straight or off one wall, with no thought for drops, dragons or the next
+  /// ball; none as for plan.
+  std::optional<PlannedShot> planGreedy(const MatrixCore& board, const Gunn& gun) const;
+  /// An aim drawn evenly over the fan the planners try; none when the gun holds no ball.
+  static std::optional<PlannedShot> randomAim(const Gunn& gun, std::mt19937& draw);
 
   /// The board's balls as plain data.
   static HexGrid gridOf(const MatrixCore& board);
   /// Plays a ball of the colour into the empty cell of the grid and judges the result.
   static ShotOutcome judge(const HexGrid& grid, Vec2i cell, int colour, std::optional<Vec2i> dadDragon);
+  static std::optional<Vec2i> dadDragonOf(const MatrixCore& board);
 
   /// The shallowest and steepest aims tried, degrees above the horizontal, and the step.
   static constexpr float kLowestAim = 8;
   static constexpr float kAimStep = 0.5f;
 
- private:
+  /// An aim of the fan and the cell it rests in.
   struct Landing {
     float degrees;
     Vec2i cell;
   };
-  std::vector<Landing> landings(const MatrixCore& board, const Ball& ball) const;
+
+ private:
+  /// The aims of the fan that rest in a cell within `legs` straight flights (one more
+  /// than the wall bounces), shallowest first.
+  std::vector<Landing> landings(const MatrixCore& board, const Ball& ball, int legs) const;
+  static PlannedShot shotAt(const Ball& loaded, float degrees, bool swap);
 };
 
 }  // namespace bh::check

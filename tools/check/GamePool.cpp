@@ -8,6 +8,11 @@
 #include <map>
 #include <optional>
 
+#include "content/art/ArtCache.h"
+#include "content/art/BakedAssets.h"
+#include "content/sound/SoundBank.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "sim/Simulator.h"
 
@@ -54,6 +59,7 @@ std::string death(int status) {
 }
 
 // The art and sounds are made once per process: made here, every child inherits them.
+// The ad card's art is drawn the first time a card shows, after a win: one is shown here.
 void warmUp(const std::string& assets) {
   setLogSink([](const std::string&) {});
   {
@@ -62,6 +68,7 @@ void warmUp(const std::string& assets) {
     sim::Simulator warm(o);
     std::string error;
     warm.command("level 1", &error);
+    for (AdNetwork* network : warm.engine().findObjectsOfType<AdNetwork>()) network->showCard("Ad", {});
   }
   setLogSink({});
 }
@@ -72,6 +79,26 @@ struct Running {
 };
 
 }  // namespace
+
+// Kept in memory rather than read on demand: children share the bake file's offset, so
+// reads of it from several at once would mix.
+bool keepBakedAssets(const std::string& dir, std::string* error) {
+  std::unique_ptr<content::BakedPack> pack = content::BakedPack::open(dir, content::bakedCodeStamp(), error);
+  if (!pack) return false;
+  std::optional<SoundBank> sounds = bankOf(pack->sounds(error));
+  if (!sounds) {
+    if (error->empty()) *error = dir + "/" + content::BakedPack::kFileName + " holds other sounds";
+    return false;
+  }
+  useBakedSounds(std::move(*sounds));
+  for (const std::string& key : pack->artKeys())
+    if (std::optional<Image> art = pack->art(key)) {
+      // Hashed here once: the copies every game's textures are made from keep it.
+      art->contentHash();
+      content::ArtCache::game().keep(key, std::move(*art));
+    }
+  return true;
+}
 
 std::vector<GameResult> playGames(const std::vector<GameJob>& jobs, int processes,
                                   const std::function<void(const GameResult&)>& done) {

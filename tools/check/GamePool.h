@@ -14,4 +14,10 @@ namespace bh::check {
 std::vector<GameResult> playGames(const std::vector<GameJob>& jobs, int processes,
                                   const std::function<void(const GameResult&)>& done);
 
+/// Reads the whole bake in dir, art and sounds, into this process for every game it and
+/// its children play, so none draws or synthesises them; false with the reason when the
+/// bake is missing or was made by other code (the art is then drawn once, before the
+/// first game).
+bool keepBakedAssets(const std::string& dir, std::string* error);
+
 }  // namespace bh::check

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
 
 #include "board/BallKind.h"
 #include "board/Box.h"
@@ -11,7 +12,9 @@
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Services.h"
+#include "platform/render/Renderer.h"
 #include "shooter/Gunn.h"
 #include "sim/Simulator.h"
 #include "tools/check/AimPlanner.h"
@@ -36,7 +39,9 @@ std::string shootLine(Vec2 at) {
 // game exactly; the frames it waits are kept as counts, not as conditions.
 class Game {
  public:
-  explicit Game(const GameJob& job) : job_(job), sim_(options(job.assets, job.seed)) {}
+  explicit Game(const GameJob& job) : job_(job), sim_(options(job.assets, job.seed)), aims_(job.seed) {
+    sim_.engine().renderer().setRenderFilter([this] { return listWanted(); });
+  }
 
   GameResult play() {
     auto begin = std::chrono::steady_clock::now();
@@ -64,19 +69,35 @@ class Game {
     return gc && (gc->currentGameState == GAME_WIN || gc->currentGameState == GAME_OVER);
   }
 
+  // Nothing of the board moves: it neither scrolls nor turns, and no shot is resolving.
+  bool boardSettled() const {
+    MatrixCore* b = board();
+    if (!b || b->currentMatrixState != MATRIX_COMPLETED_UPDATE || b->waitForAnimation.held()) return false;
+    const LockLevelRounded* lock = b->container ? b->container->getComponent<LockLevelRounded>() : nullptr;
+    return !lock || !lock->enabled() || !lock->chicken ||
+           LockLevelRounded::Approximately(lock->newRot, b->container->transform.localRotation, 0.01f);
+  }
+
   // Ready for the next shot, with the board still: nothing scrolls, ripples or turns, so
   // the aims cast now are the aims that fly.
   bool calm() const {
     GameController* gc = controller();
     MatrixCore* b = board();
     if (!gc || !b || !gc->gun || gc->currentGameState != GAME_PLAYING || !gc->gun->readyToFire) return false;
-    if (b->currentMatrixState != MATRIX_COMPLETED_UPDATE || b->waitForAnimation.held() ||
-        engine().runningSequences(b) > 0)
-      return false;
-    const LockLevelRounded* lock = b->container ? b->container->getComponent<LockLevelRounded>() : nullptr;
-    return !lock || !lock->enabled() || !lock->chicken ||
-           LockLevelRounded::Approximately(lock->newRot, b->container->transform.localRotation, 0.01f);
+    return boardSettled() && engine().runningSequences(b) == 0;
   }
+
+  // The draw list is read only by a press or a tap, and the bot presses only once the
+  // board is calm, so the other frames need not build it (most of a game's drawing). The
+  // gun's reload and the balls' ripples end after a frame is drawn, so every frame of a
+  // settled board is drawn: the one that turns calm is among them.
+  bool listWanted() {
+    const Input& in = sim_.engine().input();
+    bool wanted = in.held() || in.pressedThisFrame() || in.releasedThisFrame() || (!ended() && boardSettled());
+    if (wanted) listFrame_ = sim_.engine().time().frameCount;
+    return wanted;
+  }
+  bool listIsFresh() { return listFrame_ == sim_.engine().time().frameCount; }
 
   bool dragonsInCells() const {
     HexGrid grid = AimPlanner::gridOf(*board());
@@ -94,7 +115,9 @@ class Game {
   bool waitFor(const std::function<bool()>& done, double seconds) {
     int limit = static_cast<int>(seconds / sim::Simulator::kFrame);
     std::string error;
-    for (int i = 0; !done(); ++i) {
+    // A calm board whose last frame was not drawn waits one more frame, so a press
+    // always meets the list the game would have drawn.
+    for (int i = 0; !done() || (calm() && !listIsFresh()); ++i) {
       if (i >= limit) return false;
       sim_.command("frames 1", &error);
       pendingFrames_ += 1;
@@ -120,7 +143,6 @@ class Game {
     if (!opened) return "the level never became ready to play";
     result.limit = controller()->fireTurnLeft;
     result.gameMode = GameController::currentLevel().gameMode;
-    AimPlanner planner;
     while (!ended()) {
       GameController& gc = *controller();
       // The last dragon is out: its rescue is counted when its copy reaches the icon.
@@ -128,7 +150,7 @@ class Game {
         waitFor([this] { return ended(); }, kSettling);
         break;
       }
-      std::optional<PlannedShot> shot = planner.plan(*board(), *gc.gun);
+      std::optional<PlannedShot> shot = nextShot(*gc.gun);
       if (!shot) break;
       if (shot->swap) {
         run("tap Gun");
@@ -141,6 +163,15 @@ class Game {
       if (!waitFor(calmOrEnded, kSettling)) break;
     }
     return "";
+  }
+
+  std::optional<PlannedShot> nextShot(const Gunn& gun) {
+    switch (job_.player) {
+      case Player::greedy: return planner_.planGreedy(*board(), gun);
+      case Player::random: return AimPlanner::randomAim(gun, aims_);
+      case Player::bot: break;
+    }
+    return planner_.plan(*board(), gun);
   }
 
   void finish(GameResult& result) {
@@ -158,11 +189,31 @@ class Game {
 
   GameJob job_;
   sim::Simulator sim_;
+  // The frame whose draw list is the last built.
+  uint64_t listFrame_ = 0;
+  AimPlanner planner_;
+  // The random player's own draws: the game's stay as they would be under any player.
+  std::mt19937 aims_;
   std::vector<std::string> script_;
   int pendingFrames_ = 0;
 };
 
 }  // namespace
+
+const char* playerName(Player player) {
+  switch (player) {
+    case Player::greedy: return "greedy";
+    case Player::random: return "random";
+    case Player::bot: break;
+  }
+  return "bot";
+}
+
+std::optional<Player> playerNamed(std::string_view name) {
+  for (Player p : {Player::bot, Player::greedy, Player::random})
+    if (name == playerName(p)) return p;
+  return std::nullopt;
+}
 
 GameResult playGame(const GameJob& job) { return Game(job).play(); }
 

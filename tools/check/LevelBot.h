@@ -1,15 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bh::check {
+
+/// Who plays a game: the bot that proves the levels, or a weaker player that shows how
+/// they feel: `greedy` takes the biggest group it sees straight or off one wall,
+/// `random` aims anywhere.
+enum class Player { bot, greedy, random };
+
+const char* playerName(Player player);
+/// The player of that name; none for a name not listed above.
+std::optional<Player> playerNamed(std::string_view name);
 
 /// One game to play: a level of the level files under assets, from a seed.
 struct GameJob {
   std::string assets;
   int32_t level = 1;
   uint32_t seed = 1;
+  Player player = Player::bot;
 };
 
 /// How one game went.
@@ -34,8 +46,8 @@ struct GameResult {
   std::vector<std::string> script;
 };
 
-/// Plays one game in a fresh simulator: at each shot the aim planner picks the aim (and
-/// whether to swap), and only that shot is played.
+/// Plays one game in a fresh simulator: at each shot the job's player picks the aim (and,
+/// for the bot, whether to swap), and only that shot is played.
 GameResult playGame(const GameJob& job);
 
 }  // namespace bh::check

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 
 #include "tools/check/CheckArgs.h"
@@ -20,7 +21,9 @@ namespace {
 
 bool writeReplay(const std::string& dir, const bh::check::GameResult& game) {
   std::filesystem::path path =
-      std::filesystem::path(dir) / (std::to_string(game.job.level) + "-" + std::to_string(game.job.seed) + ".txt");
+      std::filesystem::path(dir) / (std::to_string(game.job.level) + "-" + std::to_string(game.job.seed) +
+                                    (game.job.player == bh::check::Player::bot ? "" : std::string("-") +
+                                     bh::check::playerName(game.job.player)) + ".txt");
   std::ofstream out(path);
   for (const std::string& line : game.script) out << line << '\n';
   if (out) return true;
@@ -52,9 +55,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<GameJob> jobs;
-  for (int32_t level : args.levels)
-    for (int32_t seed = 1; seed <= args.seeds; ++seed) jobs.push_back({args.assets, level, static_cast<uint32_t>(seed)});
+  if (std::string why; !keepBakedAssets(BUBBLEHATCH_BAKED_DIR, &why))
+    std::cerr << "check: " << why << "; the art is drawn and the sounds synthesised instead\n";
+  std::vector<GameJob> jobs = gameJobs(args);
   auto begin = std::chrono::steady_clock::now();
   bool written = true;
   std::vector<GameResult> results = playGames(jobs, args.jobs, [&](const GameResult& game) {
@@ -63,13 +66,27 @@ int main(int argc, char** argv) {
   });
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
-  std::vector<LevelSummary> levels = summarise(results, args.seeds);
+  std::vector<PlayerRun> runs;
+  runs.push_back({args.player, {}});
+  for (Player player : args.compare) runs.push_back({player, {}});
+  for (PlayerRun& run : runs) {
+    std::vector<GameResult> mine;
+    std::copy_if(results.begin(), results.end(), std::back_inserter(mine),
+                 [&](const GameResult& g) { return g.job.player == run.player; });
+    ProofRule rule = args.rule;
+    rule.judged = rule.judged && run.player == args.player;
+    run.levels = summarise(mine, args.seeds, rule);
+  }
+  const std::vector<LevelSummary>& levels = runs.front().levels;
+  std::ostream& verdict = args.json ? std::cerr : std::cout;
   if (!args.json) printTable(std::cout, levels);
-  printVerdict(args.json ? std::cerr : std::cout, levels, wall, args.jobs);
-  if (!args.chart.empty() && !writeDifficultyChart(levels, args.chart, &error)) {
+  printChapterRates(verdict, runs);
+  printVerdict(verdict, levels, args.rule, results.size(), wall, args.jobs);
+  if (!args.chart.empty() && !writeDifficultyChart(runs, args.chart, &error)) {
     std::cerr << "check: " << error << "\n";
     written = false;
   }
-  bool pass = std::all_of(levels.begin(), levels.end(), [](const LevelSummary& s) { return s.problem.empty(); });
+  bool pass = overallProblem(levels, args.rule).empty() &&
+              std::all_of(levels.begin(), levels.end(), [](const LevelSummary& s) { return s.problem.empty(); });
   return pass && written ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "platform/render/GpuProbe.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/VisiblePart.h"
 
 namespace bh {
 
@@ -125,6 +126,14 @@ SDL_Rect viewportOf(const DrawList& list, const Frame& f) {
 SDL_Rect pixelBox(const Rect& box) {
   int x = static_cast<int>(std::floor(box.min.x)), y = static_cast<int>(std::floor(box.min.y));
   return {x, y, static_cast<int>(std::ceil(box.max.x)) - x, static_cast<int>(std::ceil(box.max.y)) - y};
+}
+
+// A box with its edges on the nearest whole pixels.
+SDL_Rect nearestPixels(const Rect& box) {
+  SDL_Rect r{static_cast<int>(std::lround(box.min.x)), static_cast<int>(std::lround(box.min.y)), 0, 0};
+  r.w = static_cast<int>(std::lround(box.max.x)) - r.x;
+  r.h = static_cast<int>(std::lround(box.max.y)) - r.y;
+  return r;
 }
 
 void tint(SDL_Texture* t, Color c) {
@@ -251,6 +260,7 @@ struct SdlRenderBackend::Impl {
   void drawSprite(const DrawItem& item, const Frame& f, bool settled);
   void fillSprite(const DrawItem& item, Color solid, const SDL_FRect& dst, const SDL_FPoint& centre);
   void copy(SDL_Texture* t, const SDL_FRect& dst, float degrees, SDL_FPoint centre, int flip, Color c);
+  void copyShown(SDL_Texture* t, const SDL_FRect& dst);
   void quad(SDL_Texture* t, const std::array<Vec2, 4>& corners, int flip, Color c);
   void drawText(const DrawList& list, const DrawItem& item, const Frame& f);
   void drawLine(const DrawList& list, const DrawItem& item, const Frame& f);
@@ -727,14 +737,37 @@ void SdlRenderBackend::Impl::dropLeastUsedTurned() {
 // Between whole pixels, so the size drawn is the size stretched to, and a picture
 // stretched as it is drawn lands where its stretched copy will.
 void SdlRenderBackend::Impl::drawStretched(int picture, const SDL_FRect& dst, Color c, bool settled) {
-  SDL_Rect r{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
-  r.w = static_cast<int>(std::lround(dst.x + dst.w)) - r.x;
-  r.h = static_cast<int>(std::lround(dst.y + dst.h)) - r.y;
+  SDL_Rect r = nearestPixels({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}});
   if (r.w <= 0 || r.h <= 0) return;
   SDL_Texture* t = stretchedTo(picture, r.w, r.h, settled);
-  if (!t) t = pictures[picture].texture;
-  tint(t, c);
-  SDL_RenderCopy(renderer, t, nullptr, &r);
+  tint(t ? t : pictures[picture].texture, c);
+  if (t) SDL_RenderCopy(renderer, t, nullptr, &r);
+  else copyShown(pictures[picture].texture, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+}
+
+// Stretched over dst, but only the texels that land in the output are scaled: SDL
+// scales a picture that crosses the output's edge whole into a scratch image first,
+// which for a picture zoomed far past the window is more memory than a phone has.
+void SdlRenderBackend::Impl::copyShown(SDL_Texture* t, const SDL_FRect& dst) {
+  Vec2 out = outputSize();
+  if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= out.x && dst.y + dst.h <= out.y) {
+    SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    return;
+  }
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  std::optional<VisiblePart> seen = visiblePart(w, h, {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, {{0, 0}, out});
+  if (!seen) return;
+  SDL_Rect source{seen->x, seen->y, seen->width, seen->height};
+  if (software) {
+    // The software renderer draws on whole pixels and cuts fractions off.
+    SDL_Rect r = nearestPixels(seen->drawn);
+    SDL_RenderCopy(renderer, t, &source, &r);
+  } else {
+    Vec2 size = seen->drawn.size();
+    SDL_FRect part{seen->drawn.min.x, seen->drawn.min.y, size.x, size.y};
+    SDL_RenderCopyF(renderer, t, &source, &part);
+  }
 }
 
 // The picture at width × height pixels, filtered as the picture is: itself at its own
@@ -744,6 +777,9 @@ SDL_Texture* SdlRenderBackend::Impl::stretchedTo(int picture, int width, int hei
   int w = 0, h = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
   if (w == width && h == height) return source;
+  // A copy larger than the output holds mostly what is never shown.
+  Vec2 out = outputSize();
+  if (static_cast<float>(width) * static_cast<float>(height) > out.x * out.y) return nullptr;
   uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
   auto it = stretched.find(key);
   if (it != stretched.end() && it->second.texture) {
@@ -796,7 +832,7 @@ void SdlRenderBackend::Impl::copy(SDL_Texture* t, const SDL_FRect& dst, float de
                                   Color c) {
   if (degrees == 0 && flip == SDL_FLIP_NONE) {
     tint(t, c);
-    SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    copyShown(t, dst);
   } else if (software) {
     // SDL's software renderer turns a rotated or flipped copy through scratch images the
     // size of the whole picture, clipped or not; two textured triangles cost only the

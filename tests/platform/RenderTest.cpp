@@ -444,6 +444,27 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
   }
 }
 
+// A picture zoomed far past the output shows the part of it that falls there, each half
+// where it lies.
+TEST(OffscreenRender, aPictureZoomedFarPastTheOutputShowsWhatFallsThere) {
+  Image halves(40, 40);
+  halves.fillRoundedRect({0, 0}, {20, 40}, 0, Fill(Color{1, 0, 0, 1}));
+  halves.fillRoundedRect({20, 0}, {40, 40}, 0, Fill(Color{0, 0, 1, 1}));
+  OnePicture one(halves);
+  if (!one.backend) GTEST_SKIP() << one.error;
+  for (int zoom : {20, 60}) {
+    // The line between the halves at x 150, blurred half a texel each way.
+    one.draw({150, 100}, {40.0f * static_cast<float>(zoom), 40.0f * static_cast<float>(zoom)});
+    std::vector<int> px = one.pixels();
+    ASSERT_EQ(px.size(), 200u * 200u * 4u);
+    auto at = [&](int x, int channel) { return px[(100u * 200u + static_cast<size_t>(x)) * 4 + channel]; };
+    int blur = zoom / 2 + 4;
+    for (int x : {0, 150 - blur}) EXPECT_TRUE(at(x, 0) > 200 && at(x, 2) < 50) << "red at " << x << ", " << zoom << " times";
+    for (int x : {150 + blur, 199}) EXPECT_TRUE(at(x, 2) > 200 && at(x, 0) < 50) << "blue at " << x << ", " << zoom << " times";
+    EXPECT_TRUE(at(150, 0) > 60 && at(150, 2) > 60) << "both at the line, " << zoom << " times";
+  }
+}
+
 // Only the part a picture's see-through margins leave is uploaded: it is still drawn where
 // it lies in the sprite's box, mirrored and turned with it.
 TEST(OffscreenRender, aPictureWithSeeThroughMarginsKeepsItsPlace) {

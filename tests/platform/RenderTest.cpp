@@ -395,6 +395,25 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
   EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
 }
 
+// A stretched copy not drawn when the whole layer is drawn anew (another scene) goes
+// then, not seconds later; one drawn again stays.
+TEST(OffscreenRender, stretchedCopiesTheWholeLayerNoLongerDrawsAreFreed) {
+  OnePicture one;
+  if (!one.backend) GTEST_SKIP() << one.error;
+  auto settleAt = [&](Vec2 size) {
+    // Nudged a hair each frame, so each is drawn.
+    for (int frame = 0; frame < 12; ++frame) one.draw({100, 100 + 0.001f * static_cast<float>(frame % 2)}, size);
+  };
+  settleAt({30, 30});
+  ASSERT_EQ(one.backend->stretchedCopies(), 1u);
+  one.backend->invalidate();
+  one.draw({100, 100}, {30, 30});
+  EXPECT_EQ(one.backend->stretchedCopies(), 1u) << "drawn again";
+  one.backend->invalidate();
+  one.draw({100, 100}, {36, 36});
+  EXPECT_EQ(one.backend->stretchedCopies(), 0u) << "no longer drawn";
+}
+
 // A picture turned at one whole degree is turned once, wherever and however often it is
 // drawn; a turn too small to see shares the copy, another degree gets its own. A turn is
 // copied only once it holds from one frame to the next, so what tumbles makes no copies.

@@ -21,6 +21,12 @@ SDL_Rect viewportOf(const DrawList& list, const Frame& f) {
           static_cast<int>(std::lround(list.screenSize.y * f.box.scale))};
 }
 
+// The layer was drawn anew from nothing: a new scene, or an output resized or uncovered.
+bool rebuiltWhole(const LayerCache& layers, Vec2 output) {
+  const std::vector<Rect>& boxes = layers.rebuilt();
+  return layers.rebuild() && boxes.size() == 1 && boxes[0].min == Vec2{} && boxes[0].max == output;
+}
+
 // An outline or shadow fades with its text.
 Color withAlphaOf(Color c, Color text) { return {c.r, c.g, c.b, c.a * text.a}; }
 }  // namespace
@@ -64,6 +70,7 @@ void SdlComposer::compose(const DrawList& list, const Frame& f, LayerCache& laye
   if (layers.rebuild()) drawLayer(list, f, layers);
   if (canvas_.software) drawDamage(list, f, layers, window);
   else drawOver(list, f, layers);
+  if (rebuiltWhole(layers, canvas_.outputSize())) copies_.dropStretchedNotDrawnNow();
 }
 
 // Only where items joined or left the layer: its base and the layer's items there.

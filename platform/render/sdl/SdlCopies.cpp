@@ -15,6 +15,8 @@ constexpr uint64_t kStretchedKeepFrames = 600, kAskedKeepFrames = 120;
 // Turned copies, one for each whole degree and size a picture holds (finer steps no one
 // sees): past this budget the least recently drawn go.
 constexpr size_t kTurnedBudgetBytes = 4u << 20;
+// Stretched copies hold at most this many times the output's pixels.
+constexpr float kLargestCopyShare = 2;
 }  // namespace
 
 SdlCopies::~SdlCopies() {
@@ -30,12 +32,18 @@ size_t SdlCopies::stretchedCount() const {
 }
 
 void SdlCopies::evictUnused() {
+  dropStretchedUnusedFor(kStretchedKeepFrames);
+  std::erase_if(turnsAsked_, [&](const auto& asked) { return canvas_.frame - asked.second > kAskedKeepFrames; });
+}
+
+void SdlCopies::dropStretchedNotDrawnNow() { dropStretchedUnusedFor(0); }
+
+void SdlCopies::dropStretchedUnusedFor(uint64_t frames) {
   std::erase_if(stretched_, [&](const auto& entry) {
-    bool old = canvas_.frame - entry.second.lastFrame > kStretchedKeepFrames;
+    bool old = canvas_.frame - entry.second.lastFrame > frames;
     if (old && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return old;
   });
-  std::erase_if(turnsAsked_, [&](const auto& asked) { return canvas_.frame - asked.second > kAskedKeepFrames; });
 }
 
 // From its turned copy, or else turned in the scratch on the same pixels, on whole pixels.
@@ -162,9 +170,11 @@ SDL_Texture* SdlCopies::stretchedTo(int picture, int width, int height, bool set
   int w = 0, h = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
   if (w == width && h == height) return source;
-  // A copy larger than the output holds mostly what is never shown.
+  // A copy far larger than the output (a picture zoomed past it) holds mostly what is
+  // never shown; a backdrop a little larger keeps one, as it is drawn again each time
+  // the layer is rebuilt.
   Vec2 out = canvas_.outputSize();
-  if (static_cast<float>(width) * static_cast<float>(height) > out.x * out.y) return nullptr;
+  if (static_cast<float>(width) * static_cast<float>(height) > kLargestCopyShare * out.x * out.y) return nullptr;
   uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
   auto it = stretched_.find(key);
   if (it != stretched_.end() && it->second.texture) {

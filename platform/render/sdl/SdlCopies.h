@@ -30,6 +30,9 @@ class SdlCopies {
   bool drawTurned(int picture, const SDL_FRect& dst, SDL_FPoint centre, float degrees, int flip, Color c);
   /// Frees the copies not drawn for a while.
   void evictUnused();
+  /// Frees the stretched copies not drawn in this frame: after the whole layer was drawn
+  /// anew (another scene), what it did not use belongs to what left.
+  void dropStretchedNotDrawnNow();
   size_t stretchedCount() const;
   size_t turnedCount() const { return turned_.size(); }
 
@@ -58,6 +61,7 @@ class SdlCopies {
   };
 
   SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
+  void dropStretchedUnusedFor(uint64_t frames);
   static TurnedBox turnedBox(int width, int height, int degrees);
   const Turned* turnedCopy(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   Turned makeTurned(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);

@@ -16,10 +16,12 @@
 
 namespace {
 
-bh::sim::SimOptions options(bool offscreen) {
+bh::sim::SimOptions options(bool offscreen, int width = 540, int height = 960) {
   bh::sim::SimOptions o;
   o.assets = BUBBLEHATCH_GAME_ASSETS;
   o.offscreen = offscreen;
+  o.width = width;
+  o.height = height;
   return o;
 }
 
@@ -43,11 +45,12 @@ void BM_FullFrameAtRest(benchmark::State& state) {
   }
 }
 
-// Two seconds of play an iteration: a shot, its flight, landing and clears, then rest.
-// frame_us is the mean cost of one of those frames, rebuilds the layer's redraws a shot.
+// Two seconds of play an iteration in a window of the two sizes given: a shot, its
+// flight, landing and clears, then rest. frame_us is the mean cost of one of those
+// frames, rebuilds the layer's redraws a shot.
 void BM_ComposedFramesInPlay(benchmark::State& state) {
   constexpr int kFramesAShot = 120;
-  bh::sim::Simulator sim(options(true));
+  bh::sim::Simulator sim(options(true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   rest(sim);
   const bh::LayerCache& layers = sim.engine().renderer().backend().layers();
   uint64_t rebuilds = layers.rebuilds();
@@ -81,5 +84,5 @@ void BM_PlanLayersAtRest(benchmark::State& state) {
 
 BENCHMARK(BM_ComposedFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullFrameAtRest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComposedFramesInPlay)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposedFramesInPlay)->Args({540, 960})->Args({1080, 1920})->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanLayersAtRest)->Unit(benchmark::kMicrosecond);

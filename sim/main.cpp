@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "content/art/BakedAssets.h"
+#include "art/paint/BakedAssets.h"
 #include "sim/SimArgs.h"
 #include "sim/Simulator.h"
 

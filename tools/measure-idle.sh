@@ -8,6 +8,9 @@
 # ROUNDS=N takes turns N times (2 by default) and prints each round, the means of the CPU
 # figures and the highest peak.
 # SDL_RENDER_DRIVER=opengl (or software) forces the game's renderer, to compare them.
+# WIDTH=1080 HEIGHT=1920 sets the game's window (540 x 960 by default); the peer keeps its own.
+# BEFORE=path/to/bubblehatch measures another build of the game in the same rounds, so a
+# change is judged side by side with what it changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +18,19 @@ SECONDS_EACH=${1:-30}
 ROUNDS=${ROUNDS:-2}
 WARMUP=6
 GAME_LEVEL=7
+WIDTH=${WIDTH:-540}
+HEIGHT=${HEIGHT:-960}
+BEFORE=${BEFORE:-}
+if [[ -n "$BEFORE" && ! -x "$BEFORE" ]]; then
+  echo "measure-idle: BEFORE=$BEFORE is not a program to run" >&2
+  exit 2
+fi
 
 bash tools/deps.sh xvfb xdotool frozen-bubble
 make --no-print-directory build-release >/dev/null
 
+# A screen that holds the window whole.
+SCREEN="$((WIDTH > 1024 ? WIDTH : 1024))x$((HEIGHT > 1024 ? HEIGHT : 1024))x24"
 source tools/virtual-display.sh
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -35,16 +47,18 @@ rest() { sleep "$1"; }
 
 # The window the shots go to.
 window=""
-# The game: a press and release up the board every 2 s, a little to each side in turn.
+# The game ($game): a press and release up the board every 2 s, a little to each side in
+# turn, at the same place on the board whatever the window's size.
+game=./build/release/bubblehatch
 start_game() {
-  ./build/release/bubblehatch --level "$GAME_LEVEL" --seed 1 --store "$work/progress-$round.db" --width 540 \
-    --height 960 --frame-stats >"$work/game.out" 2>"$work/game.err" &
+  "$game" --level "$GAME_LEVEL" --seed 1 --store "$work/progress-$round-${game//\//_}.db" --width "$WIDTH" \
+    --height "$HEIGHT" --frame-stats >"$work/game.out" 2>"$work/game.err" &
 }
 game_shots() {
-  local end=$((SECONDS + $1)) x
+  local end=$((SECONDS + $1)) x y=$((400 * HEIGHT / 960))
   for ((i = 0; SECONDS < end; i++)); do
-    x=$((200 + (i % 3) * 70))
-    xdotool mousemove --window "$window" "$x" 400 mousedown 1 sleep 0.05 mouseup 1
+    x=$(((200 + (i % 3) * 70) * WIDTH / 540))
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.05 mouseup 1
     sleep 2
   done
 }
@@ -74,22 +88,33 @@ measure() {
 
 row() { printf '%-18s %12s %12s %14s\n' "$@"; }
 row "" "rest CPU %" "play CPU %" "peak RSS MB"
-# The two take turns, so a busy moment of the machine falls on both alike.
+# They take turns, so a busy moment of the machine falls on all alike.
 : >"$work/rounds"
 for ((round = 1; round <= ROUNDS; round++)); do
+  game=./build/release/bubblehatch
   read -r a b c <<<"$(measure start_game "Bubble Hatch" game_shots)"
   row "bubblehatch $round" "$a" "$b" "$c"
   read -r d e f <<<"$(measure start_peer Frozen-Bubble peer_shots)"
   row "frozen-bubble $round" "$d" "$e" "$f"
-  echo "$a $b $c $d $e $f" >>"$work/rounds"
+  g="" h="" k=""
+  if [[ -n "$BEFORE" ]]; then
+    game=$BEFORE
+    read -r g h k <<<"$(measure start_game "Bubble Hatch" game_shots)"
+    row "before $round" "$g" "$h" "$k"
+  fi
+  echo "$a $b $c $d $e $f $g $h $k" >>"$work/rounds"
 done
 
 grep '^render:' "$work/game.err" || true
 cat "$work/game.out"
-awk '{for (i = 1; i <= 6; ++i) sum[i] += $i; if ($3 > rss) rss = $3; if ($6 > peer) peer = $6}
+awk '{for (i = 1; i <= 9; ++i) sum[i] += $i; if ($3 > rss) rss = $3; if ($6 > peer) peer = $6; if ($9 > old) old = $9}
      END {
-       n = NR; for (i = 1; i <= 6; ++i) mean[i] = sum[i] / n
+       n = NR; for (i = 1; i <= 9; ++i) mean[i] = sum[i] / n
        printf "%-18s %12.1f %12.1f %14.1f\n", "bubblehatch", mean[1], mean[2], rss
        printf "%-18s %12.1f %12.1f %14.1f\n", "frozen-bubble", mean[4], mean[5], peer
-       printf "%-18s %12.2f %12.2f\n", "ratio (ours/peer)", (mean[4] > 0 ? mean[1] / mean[4] : 0), (mean[5] > 0 ? mean[2] / mean[5] : 0)
+       printf "%-18s %12.2f %12.2f %14.2f\n", "ratio (ours/peer)", (mean[4] > 0 ? mean[1] / mean[4] : 0), (mean[5] > 0 ? mean[2] / mean[5] : 0), (peer > 0 ? rss / peer : 0)
+       if (old > 0) {
+         printf "%-18s %12.1f %12.1f %14.1f\n", "before", mean[7], mean[8], old
+         printf "%-18s %12.2f %12.2f %14.2f\n", "ratio (before/peer)", (mean[4] > 0 ? mean[7] / mean[4] : 0), (mean[5] > 0 ? mean[8] / mean[5] : 0), old / peer
+       }
      }' "$work/rounds"

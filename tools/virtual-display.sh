@@ -9,7 +9,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "virtual display: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }

@@ -1,13 +1,14 @@
 #include "platform/render/LayerCache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/FrameSpace.h"
 
 namespace bh {
 
 namespace {
-// Boxes beyond which one box holding them all costs less to draw and send.
+// Boxes beyond which joining them costs less to draw and send than keeping them apart.
 constexpr size_t kMaxBoxes = 8;
 // Share of the output past which the layer is redrawn whole.
 constexpr float kWholeShare = 0.6f;
@@ -25,8 +26,7 @@ void addClipped(std::vector<Rect>& boxes, const Rect& box, Vec2 outputSize) {
   if (clipped.min.x < clipped.max.x && clipped.min.y < clipped.max.y) boxes.push_back(clipped);
 }
 
-// Overlapping boxes merge; past a handful, one box holds them all.
-void merge(std::vector<Rect>& boxes) {
+void mergeOverlapping(std::vector<Rect>& boxes) {
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -37,9 +37,26 @@ void merge(std::vector<Rect>& boxes) {
           merged = true;
         }
   }
-  if (boxes.size() <= kMaxBoxes) return;
-  for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = unite(boxes[0], boxes[i]);
-  boxes.resize(1);
+}
+
+// Overlapping boxes merge; past a handful, the two that add the least area by joining
+// join, until a handful is left. One box holding them all would redraw what lies between
+// things moving far apart (a shot at the top, pieces falling at the bottom): most of the
+// screen.
+void merge(std::vector<Rect>& boxes) {
+  mergeOverlapping(boxes);
+  while (boxes.size() > kMaxBoxes) {
+    size_t a = 0, b = 1;
+    float best = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        float added = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+        if (added < best) best = added, a = i, b = j;
+      }
+    boxes[a] = unite(boxes[a], boxes[b]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+    mergeOverlapping(boxes);
+  }
 }
 
 bool sameDrawing(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {

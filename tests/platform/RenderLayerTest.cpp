@@ -167,6 +167,27 @@ TEST_F(LayerFixture, aStillDrawingOnTopOfAMovingOneIsDrawnOverTheLayerToo) {
   EXPECT_TRUE(inLayer(far));
 }
 
+// Things moving far apart (a row at the top, a row at the bottom) are drawn again where
+// they are, even past the handful of boxes a frame keeps: not in one box over the whole
+// screen between them.
+TEST_F(LayerFixture, manyThingsMovingFarApartAreRedrawnInBoxesOfTheirOwn) {
+  SpriteRenderer* still = ballAt("still", {0, 0});
+  std::vector<SpriteRenderer*> movers;
+  for (float y : {8.0f, -8.0f})
+    for (float x : {-4.4f, -2.2f, 0.0f, 2.2f, 4.4f}) movers.push_back(ballAt("mover", {x, y}));
+  settle();
+  for (int frame = 0; frame < 3; ++frame) {
+    for (SpriteRenderer* r : movers) r->transform().localPosition.x += 0.01f;
+    step();
+  }
+  EXPECT_FALSE(damaged(still)) << "nothing moved between the rows";
+  Vec2 screen = engine.screenSize();
+  float area = 0;
+  for (const Rect& d : layers.damage()) area += d.size().x * d.size().y;
+  EXPECT_LT(area, 0.25f * screen.x * screen.y);
+  for (SpriteRenderer* r : movers) EXPECT_TRUE(damaged(r));
+}
+
 TEST_F(LayerFixture, anOutputThatLostItsPixelsIsDrawnInFullEvenIfNothingMoved) {
   ballAt("a", {0, 0});
   settle();

@@ -422,6 +422,25 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
   EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
 }
 
+// A stretched copy not drawn when the whole layer is drawn anew (another scene) goes
+// then, not seconds later; one drawn again stays.
+TEST(OffscreenRender, stretchedCopiesTheWholeLayerNoLongerDrawsAreFreed) {
+  OnePicture one;
+  if (!one.backend) GTEST_SKIP() << one.error;
+  auto settleAt = [&](Vec2 size) {
+    // Nudged a hair each frame, so each is drawn.
+    for (int frame = 0; frame < 12; ++frame) one.draw({100, 100 + 0.001f * static_cast<float>(frame % 2)}, size);
+  };
+  settleAt({30, 30});
+  ASSERT_EQ(one.backend->stretchedCopies(), 1u);
+  one.backend->invalidate();
+  one.draw({100, 100}, {30, 30});
+  EXPECT_EQ(one.backend->stretchedCopies(), 1u) << "drawn again";
+  one.backend->invalidate();
+  one.draw({100, 100}, {36, 36});
+  EXPECT_EQ(one.backend->stretchedCopies(), 0u) << "no longer drawn";
+}
+
 // A picture turned at one whole degree is turned once, wherever and however often it is
 // drawn; a turn too small to see shares the copy, another degree gets its own. A turn is
 // copied only once it holds from one frame to the next, so what tumbles makes no copies.
@@ -468,6 +487,27 @@ TEST(OffscreenRender, aTurnDrawnStraightMatchesItsTurnedCopy) {
     }
     EXPECT_GT(lit, 100) << degrees;
     EXPECT_LE(worst, 8) << "at " << degrees << " degrees";
+  }
+}
+
+// A picture zoomed far past the output shows the part of it that falls there, each half
+// where it lies.
+TEST(OffscreenRender, aPictureZoomedFarPastTheOutputShowsWhatFallsThere) {
+  Image halves(40, 40);
+  halves.fillRoundedRect({0, 0}, {20, 40}, 0, Fill(Color{1, 0, 0, 1}));
+  halves.fillRoundedRect({20, 0}, {40, 40}, 0, Fill(Color{0, 0, 1, 1}));
+  OnePicture one(halves);
+  if (!one.backend) GTEST_SKIP() << one.error;
+  for (int zoom : {20, 60}) {
+    // The line between the halves at x 150, blurred half a texel each way.
+    one.draw({150, 100}, {40.0f * static_cast<float>(zoom), 40.0f * static_cast<float>(zoom)});
+    std::vector<int> px = one.pixels();
+    ASSERT_EQ(px.size(), 200u * 200u * 4u);
+    auto at = [&](int x, int channel) { return px[(100u * 200u + static_cast<size_t>(x)) * 4 + channel]; };
+    int blur = zoom / 2 + 4;
+    for (int x : {0, 150 - blur}) EXPECT_TRUE(at(x, 0) > 200 && at(x, 2) < 50) << "red at " << x << ", " << zoom << " times";
+    for (int x : {150 + blur, 199}) EXPECT_TRUE(at(x, 2) > 200 && at(x, 0) < 50) << "blue at " << x << ", " << zoom << " times";
+    EXPECT_TRUE(at(150, 0) > 60 && at(150, 2) > 60) << "both at the line, " << zoom << " times";
   }
 }
 

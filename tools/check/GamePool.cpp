@@ -8,9 +8,9 @@
 #include <map>
 #include <optional>
 
-#include "content/art/ArtCache.h"
-#include "content/art/BakedAssets.h"
-#include "content/sound/SoundBank.h"
+#include "art/paint/ArtCache.h"
+#include "art/paint/BakedAssets.h"
+#include "art/sound/SoundBank.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -1,0 +1,132 @@
+// The title's Play on the software renderer, offscreen, at a phone's window sizes: the
+// worst frame from the tap until the map is shown, the peak memory over those frames
+// against a level's in play, and the map's memory once it rests. Each run is a child
+// process of its own, so what one leaves in the heap does not count for the next.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "sim/Simulator.h"
+
+namespace {
+
+constexpr size_t kFigures = 5;
+using Figures = std::array<double, kFigures>;
+
+bh::sim::SimOptions options(int width, int height) {
+  bh::sim::SimOptions o;
+  o.assets = BUBBLEHATCH_GAME_ASSETS;
+  o.offscreen = true;
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
+// This process's memory, MB: resident now (VmRSS) or at its peak (VmHWM).
+double memoryMb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+
+// The peak starts again from what is resident now.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double msOfFrame(bh::sim::Simulator& sim) {
+  auto start = std::chrono::steady_clock::now();
+  sim.engine().frame(bh::sim::Simulator::kFrame);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs measure in a child process and hands back its figures; NaN where it died.
+template <class Measure>
+Figures inChild(Measure measure) {
+  Figures figures;
+  figures.fill(std::nan(""));
+  int fds[2];
+  if (pipe(fds) != 0) return figures;
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    Figures mine = measure();
+    ssize_t written = write(fds[1], mine.data(), sizeof mine);
+    _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
+  }
+  close(fds[1]);
+  if (child > 0 && read(fds[0], figures.data(), sizeof figures) != static_cast<ssize_t>(sizeof figures))
+    figures.fill(std::nan(""));
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return figures;
+}
+
+// The peak over twenty seconds of a level, a shot every 2 s.
+Figures levelPeak(int width, int height) {
+  bh::sim::Simulator sim(options(width, height));
+  std::string error;
+  for (const char* line : {"level 7", "until ready", "wait 1"}) sim.command(line, &error);
+  for (int shot = 0; shot < 10; ++shot) {
+    bh::Vec2 at = bh::Camera::main()->screenToWorld({200.0f + 70.0f * static_cast<float>(shot % 3), 560});
+    sim.command("shoot " + std::to_string(at.x) + " " + std::to_string(at.y), &error);
+    sim.command("wait 2", &error);
+  }
+  return {memoryMb("VmHWM")};
+}
+
+// The slowest frame of the fade and zoom, the frame that builds the map, the map's first
+// drawn frame, the peak from the tap until the map has rested two seconds, and the map's
+// memory then.
+Figures titleToMap(int width, int height) {
+  bh::sim::Simulator sim(options(width, height));
+  std::string error;
+  sim.command("scene 0", &error);
+  sim.command("wait 3", &error);
+  resetPeak();
+  if (!sim.command("tap tapPlay", &error)) return {std::nan("")};
+  double worst = 0, load = 0;
+  int frames = 0;
+  for (; sim.engine().sceneIndex() != 1 && frames < 600; ++frames) {
+    double ms = msOfFrame(sim);
+    if (sim.engine().sceneIndex() == 1) load = ms;
+    else worst = std::max(worst, ms);
+  }
+  double mapFirst = msOfFrame(sim);
+  sim.command("wait 2", &error);
+  double peak = memoryMb("VmHWM");
+  return {worst, load, mapFirst, peak, memoryMb("VmRSS")};
+}
+
+// worst_ms: the slowest frame of the fade and zoom; load_ms: the frame the map's scene is
+// built in; map_first_ms: the frame after, the map's first drawn; peak_ratio: the peak from the tap to the map at rest against a level's in play;
+// map_MB: resident once the map has rested two seconds.
+void BM_TitleToMap(benchmark::State& state) {
+  int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  Figures level{}, title{};
+  for (auto _ : state) {
+    level = inChild([&] { return levelPeak(width, height); });
+    title = inChild([&] { return titleToMap(width, height); });
+  }
+  if (std::isnan(title[0]) || std::isnan(level[0])) state.SkipWithError("a run died or could not tap Play");
+  state.counters["worst_ms"] = title[0];
+  state.counters["load_ms"] = title[1];
+  state.counters["map_first_ms"] = title[2];
+  state.counters["peak_MB"] = title[3];
+  state.counters["level_peak_MB"] = level[0];
+  state.counters["peak_ratio"] = title[3] / level[0];
+  state.counters["map_MB"] = title[4];
+}
+
+}  // namespace
+
+BENCHMARK(BM_TitleToMap)->Args({540, 960})->Args({1080, 1920})->Iterations(1)->Unit(benchmark::kMillisecond);

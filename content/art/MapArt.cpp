@@ -525,7 +525,7 @@ Image rateButton(int px) {
 }  // namespace
 
 float mapPathX(float y) {
-  return 130 * std::sin(kTwoPi * y / 900 + 0.6f) + 40 * std::sin(kTwoPi * y / 600 + 1.0f);
+  return kPathSwing * (0.76f * std::sin(kTwoPi * y / 900 + 0.6f) + 0.24f * std::sin(kTwoPi * y / 600 + 1.0f));
 }
 
 Vec2 mapNodeSpot(int i) {

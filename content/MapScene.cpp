@@ -9,6 +9,7 @@
 
 #include "audio/SoundManager.h"
 #include "content/ContentParts.h"
+#include "content/SettingContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
 #include "content/anim/AnimArt.h"
@@ -66,6 +67,8 @@ constexpr Vec2 kCoinIconOffset{-30, 0};
 constexpr Vec2 kCoinIconSize{36, 36};
 constexpr Vec2 kCoinTextOffset{16, 0};
 constexpr float kCoinTextWidth = 58;
+constexpr float kSoundButton = 76;
+constexpr Vec2 kSoundOffset{-64, 74 + kRoundButton * 0.5f + 12 + kSoundButton * 0.5f};
 const Color kGrass = hexColor(0x7fcf6a);
 const Color kWhite{1, 1, 1, 1};
 
@@ -445,6 +448,7 @@ void buildMapScene(Engine& e) {
   MapController* map = buildController(e, buildPath(e));
   if (const StoreLinkSettings* links = storeLinks(e)) map->storeLinkPrefix = links->detailsPagePrefix;
   buildHud(e, *map);
+  buildMenuSettings(e, {1, 0}, kSoundOffset, kSoundButton);
   buildConfirmDialog(e, *map);
   buildCloud(e, *map);
 }

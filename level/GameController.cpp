@@ -251,7 +251,7 @@ void GameController::saveGame() {
 void GameController::saveSettingSound() {
   SoundManager* s = sound();
   if (!s) return;
-  Store& store = engine().store();
+  Store& store = s->engine().store();
   store.setInt(KEY_SAVE_MUSIC, s->isBackGroundSoundEnable ? 1 : 0);
   store.setInt(KEY_SAVE_EFFECT, s->isEffectSoundEnable ? 1 : 0);
   store.flush();

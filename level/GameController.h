@@ -114,7 +114,8 @@ class GameController : public Component {
   void updateTurnCount(int32_t bonus);
   void updateCoin(int32_t bonus);
   void saveGame();
-  void saveSettingSound();
+  /// Stores both sound switches; the settings panel outside a level stores them too.
+  static void saveSettingSound();
   void updateScore(int32_t bonus);
   /// Points (and a coin for a perfect) for a big clear or drop; special-ball shots earn no points.
   void showCompliment(COMPLIMENT_TYPE type, bool isBallSpecial);

@@ -7,6 +7,8 @@
 #include "ads/SecondAdsManager.h"
 #include "art/paint/ArtCache.h"
 #include "art/paint/BallArt.h"
+#include "art/paint/TitleArt.h"
+#include "content/StoreLinks.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -25,21 +27,14 @@ void paintSparkle(Image& img, Vec2 c, float r, Color colour) {
   img.fillPolygon(pts, colour);
 }
 
-// Rows of bubbles hanging from the top edge, as on a classic board.
-void paintBubbleRows(Image& img, float px) {
-  const int kinds[3][7] = {{0, 1, 1, 3, 2, 4, 0}, {3, 0, 2, 2, 4, 1, 3}, {4, 4, 1, 0, 3, 2, 2}};
-  const int ball = static_cast<int>(px / 6.4f);
-  for (int row = 0; row < 3; ++row) {
-    int count = row == 1 ? 6 : 7;
-    float start = row == 1 ? ball * 0.5f : 0;
-    for (int i = 0; i < count; ++i) {
-      // The middle of the lowest row is already cleared: a gap the dragon flew out of.
-      if (row == 2 && (i == 3 || i == 4)) continue;
-      Image b = drawColourBall(kinds[row][i], ball);
-      img.draw(b, static_cast<int>(start + i * ball + px * 0.5f - ball * 3.5f),
-               static_cast<int>(row * ball * 0.87f - ball * 0.3f));
-    }
-  }
+// Streamers falling around the gift.
+void paintConfetti(Image& img, float p) {
+  const Color colours[4] = {hexColor(0xfff59d), hexColor(0x80deea), hexColor(0xf48fb1), hexColor(0xffffff)};
+  const float spots[][3] = {{0.12f, 0.14f, 20}, {0.3f, 0.08f, -35}, {0.72f, 0.1f, 50}, {0.88f, 0.2f, -15},
+                            {0.08f, 0.42f, 65}, {0.92f, 0.46f, 30}, {0.18f, 0.72f, -55}, {0.84f, 0.76f, 10}};
+  int i = 0;
+  for (const auto& s : spots)
+    img.fillEllipse({p * s[0], p * s[1]}, {p * 0.028f, p * 0.011f}, colours[i++ % 4], s[2]);
 }
 
 std::optional<AdSettings> settingsIfNeeded(Engine& e) {
@@ -90,21 +85,14 @@ Image drawHouseAdPicture(int px) {
     Image img(px, px);
     img.fillRoundedRect(
         {0, 0}, {p, p}, 0,
-        Fill::linear(
-            {0, 0}, {0, p},
-            {{0, hexColor(0x6ec6ff)}, {0.6f, hexColor(0xb8ecff)}, {1, hexColor(0xe6fbff)}}));
-    img.fillEllipse({p * 0.2f, p * 0.55f}, {p * 0.16f, p * 0.05f}, hexColor(0xffffff, 0.75f));
-    img.fillEllipse({p * 0.82f, p * 0.47f}, {p * 0.13f, p * 0.04f}, hexColor(0xffffff, 0.7f));
-    // A soft hill for the dragon to sit on.
-    img.fillEllipse(
-        {p * 0.5f, p * 1.02f}, {p * 0.75f, p * 0.22f},
-        Fill::linear({0, p * 0.8f}, {0, p}, {{0, hexColor(0x7ed957)}, {1, hexColor(0x3f9a2e)}}));
-    paintBubbleRows(img, p);
-    int dragon = static_cast<int>(p * 0.44f);
-    img.draw(drawDragonBall(dragon), (px - dragon) / 2, static_cast<int>(p * 0.47f));
-    paintSparkle(img, {p * 0.24f, p * 0.7f}, p * 0.04f, hexColor(0xfff59d));
-    paintSparkle(img, {p * 0.77f, p * 0.64f}, p * 0.05f, hexColor(0xffffff));
-    paintSparkle(img, {p * 0.69f, p * 0.86f}, p * 0.03f, hexColor(0xfff59d));
+        Fill::linear({0, 0}, {0, p}, {{0, hexColor(0x5b2a86)}, {0.55f, hexColor(0xd9487e)}, {1, hexColor(0xffa657)}}));
+    img.fillCircle({p * 0.5f, p * 0.56f}, p * 0.36f,
+                   Fill::radial({p * 0.5f, p * 0.56f}, p * 0.36f, {{0, hexColor(0xffe9a8, 0.85f)}, {1, hexColor(0xffe9a8, 0)}}));
+    paintConfetti(img, p);
+    paintBubbleGift(img, {p * 0.5f, p * 0.5f}, p * 0.22f);
+    paintSparkle(img, {p * 0.2f, p * 0.32f}, p * 0.05f, hexColor(0xfff59d));
+    paintSparkle(img, {p * 0.8f, p * 0.3f}, p * 0.04f, hexColor(0xffffff));
+    paintSparkle(img, {p * 0.76f, p * 0.84f}, p * 0.035f, hexColor(0xfff59d));
     return img;
   });
 }
@@ -115,10 +103,9 @@ Image drawHouseAdIcon(int px) {
     Image img(px, px);
     img.fillRoundedRect(
         {0, 0}, {p, p}, p * 0.22f,
-        Fill::linear({0, 0}, {0, p}, {{0, hexColor(0x8e6bff)}, {1, hexColor(0x4b2fb0)}}));
-    int ball = static_cast<int>(p * 0.8f);
-    img.draw(drawDragonBall(ball), (px - ball) / 2, (px - ball) / 2);
-    paintSparkle(img, {p * 0.8f, p * 0.2f}, p * 0.08f, hexColor(0xfff59d));
+        Fill::linear({0, 0}, {0, p}, {{0, hexColor(0xffb74d)}, {1, hexColor(0xe8590c)}}));
+    paintBubbleGift(img, {p * 0.5f, p * 0.42f}, p * 0.3f);
+    paintSparkle(img, {p * 0.82f, p * 0.2f}, p * 0.08f, hexColor(0xfff59d));
     return img;
   });
 }
@@ -127,9 +114,11 @@ AdCreative houseCreative(Engine& e) {
   AdCreative c;
   c.picture = e.renderer().makeSprite(drawHouseAdPicture(420), {1, 1});
   c.icon = e.renderer().makeSprite(drawHouseAdIcon(120), {1, 1});
-  c.headline = "Bubble Hatch";
-  c.body = "Free every baby dragon!";
+  c.body = "More puzzles, free to play!";
   c.callToAction = "Play now";
+  const StoreLinkSettings* links = storeLinks(e);
+  c.headline = links ? links->otherAppName : kDefaultOtherAppName;
+  if (links) c.link = links->detailsPagePrefix + links->otherAppIdentifier;
   return c;
 }
 

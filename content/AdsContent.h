@@ -13,11 +13,12 @@ namespace bh::content {
 /// themselves and the first ones stay in charge. Without usable settings ads stay off.
 void buildAdManagers(Engine& engine);
 
-/// The house ad both networks serve: the game advertising itself.
+/// The house ad both networks serve: the other app of the store links, whose call to
+/// action opens its store page (with no store links, it has no page to open).
 AdCreative houseCreative(Engine& engine);
-/// The house card's picture: bubbles over a baby dragon in its ball, px × px.
+/// The house card's picture: the other app's gift of bubbles in confetti, px × px.
 Image drawHouseAdPicture(int px);
-/// The banner's icon: the baby dragon ball on a rounded tile, px × px.
+/// The banner's icon: the gift of bubbles on a rounded tile, px × px.
 Image drawHouseAdIcon(int px);
 
 }  // namespace bh::content

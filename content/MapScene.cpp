@@ -17,6 +17,7 @@
 #include "art/paint/SceneArt.h"
 #include "audio/SoundManager.h"
 #include "content/ContentParts.h"
+#include "content/SettingContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
 #include "level/StarChallenge.h"
@@ -44,7 +45,7 @@ namespace {
 
 // Map layout, reference pixels of the 540 × 960 view.
 // The scroll view covers more than any window shows, landscape ones too; the content's
-// zero height (where the unlock brings the newest node) sits at 30 % of the view's height.
+// zero height (where the unlock brings the newest node) sits at 40 % of the view's height.
 constexpr Vec2 kScrollSize{2400, 1920};
 // The welcome cloud's picture shows at twice its size, as wide as the window (in steps of
 // its own, so few are painted).
@@ -56,14 +57,19 @@ constexpr float kNodeNumberSize = 36;
 constexpr Vec2 kNodeStarSize{32, 32};
 constexpr Vec2 kNodeStars[3] = {{-30, -38}, {0, -47}, {30, -38}};
 constexpr Vec2 kAvatarSize{96, 96};
-constexpr Vec2 kCoinPillSize{190, 58};
-constexpr Vec2 kCoinPillOffset{112, -48};
-constexpr Vec2 kCoinIconOffset{-64, 0};
-constexpr Vec2 kCoinIconSize{44, 44};
-constexpr Vec2 kCoinTextOffset{12, 0};
+// The buttons and the wallet stand in the two bottom corners, in the columns the path's
+// nodes never reach (it swings at most kPathSwing from the middle).
 constexpr float kRoundButton = 92;
 constexpr Vec2 kRateOffset{64, 74};
 constexpr Vec2 kCenterOffset{-64, 74};
+constexpr Vec2 kCoinPillSize{106, 50};
+constexpr Vec2 kCoinPillOffset{64, 74 + kRoundButton * 0.5f + 12 + kCoinPillSize.y * 0.5f};
+constexpr Vec2 kCoinIconOffset{-30, 0};
+constexpr Vec2 kCoinIconSize{36, 36};
+constexpr Vec2 kCoinTextOffset{16, 0};
+constexpr float kCoinTextWidth = 58;
+constexpr float kSoundButton = 76;
+constexpr Vec2 kSoundOffset{-64, 74 + kRoundButton * 0.5f + 12 + kSoundButton * 0.5f};
 const Color kGrass = hexColor(0x7fcf6a);
 const Color kWhite{1, 1, 1, 1};
 
@@ -326,11 +332,11 @@ UiButton* roundButton(Engine& e, const char* name, const Image& look, Vec2 ancho
 
 void buildHud(Engine& e, MapController& map) {
   GameObject* pill = uiObject(e, "CoinPill");
-  addUiImage(pill, sprite(e, drawInset(px2(kCoinPillSize.x), px2(kCoinPillSize.y))), {0, 1}, kCoinPillOffset,
+  addUiImage(pill, sprite(e, drawInset(px2(kCoinPillSize.x), px2(kCoinPillSize.y))), {0, 0}, kCoinPillOffset,
              kCoinPillSize);
   picture(e, "CoinIcon", pill, drawCoinIcon(), {0.5f, 0.5f}, kCoinIconOffset, kCoinIconSize);
-  map.topCoin = shadowedText(e, "topCoin", pill, "", kCoinTextOffset, {.fontSize = 30});
-  fitLine(*map.topCoin, 120);
+  map.topCoin = shadowedText(e, "topCoin", pill, "", kCoinTextOffset, {.fontSize = 28});
+  fitLine(*map.topCoin, kCoinTextWidth);
 
   UiButton* rate = roundButton(e, "tapRate", drawRateButton(96), {0, 0}, kRateOffset);
   rate->onClick.connect(map, [m = &map] { m->tapRate(); });
@@ -443,6 +449,7 @@ void buildMapScene(Engine& e) {
   MapController* map = buildController(e, buildPath(e));
   if (const StoreLinkSettings* links = storeLinks(e)) map->storeLinkPrefix = links->detailsPagePrefix;
   buildHud(e, *map);
+  buildMenuSettings(e, {1, 0}, kSoundOffset, kSoundButton, true);
   buildConfirmDialog(e, *map);
   buildCloud(e, *map);
 }

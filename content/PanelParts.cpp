@@ -123,7 +123,7 @@ UiButton* roundButton(Engine& e, const char* name, GameObject* parent, PanelIcon
 }
 
 Sprite switchSprite(Engine& e, PanelIcon icon, ButtonColour colour, float size, bool on) {
-  return spriteOf(e, drawRoundButton(icon, colour, px(size), false, !on));
+  return spriteOf(e, drawSwitch(icon, colour, px(size), on));
 }
 
 void addPanelAnimator(GameObject* panel) {

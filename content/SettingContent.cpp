@@ -1,10 +1,12 @@
 #include "content/SettingContent.h"
 
 #include "art/paint/Palette.h"
+#include "audio/SoundManager.h"
 #include "content/PanelParts.h"
 #include "level/GameController.h"
 #include "panels/SettingView.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -30,6 +32,8 @@ constexpr Vec2 kActionSize{150, 76};
 constexpr Vec2 kNextPageOffset{214, 70};
 constexpr Vec2 kPrevPageOffset{-214, 70};
 constexpr float kPageArrowSize = 64;
+// Without home and replay, the switches move down to the card's middle.
+constexpr float kMenuSwitchesDrop = 60;
 // The comfort page: one row an option, its name on the left and its switch on the right.
 constexpr float kOptionTop = 136;
 constexpr float kOptionStep = 66;
@@ -60,14 +64,19 @@ UiButton* switchButton(UiButton* button) {
   return button;
 }
 
-GameObject* buildSoundPage(Engine& e, GameObject* root, SettingView& view) {
+// In a level the page also holds home and replay; elsewhere the switches stand in the
+// middle of the card.
+GameObject* buildSoundPage(Engine& e, GameObject* root, SettingView& view, bool inLevel) {
   GameObject* page = uiGroup(e, "SoundPage", root, {}, kCardSize)->gameObject();
-  view.imgBgSound = switchButton(bindTap(roundButton(e, "tapMusic", page, PanelIcon::Music, ButtonColour::Blue, kMusicOffset, kSwitchSize), view, &SettingView::tapMusic));
-  view.imgEffect = switchButton(bindTap(roundButton(e, "tapEffect", page, PanelIcon::Effects, ButtonColour::Purple, kEffectOffset, kSwitchSize), view, &SettingView::tapEffect));
-  label(e, "MusicLabel", page, "Music", kMusicOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
-  label(e, "EffectLabel", page, "Effects", kEffectOffset - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
-  bindTap(pillButton(e, "tapHome", page, ButtonColour::Blue, "HOME", kHomeOffset, kActionSize), view, &SettingView::tapHome);
-  bindTap(pillButton(e, "tapReplay", page, ButtonColour::Orange, "REPLAY", kReplayOffset, kActionSize), view, &SettingView::tapReplay);
+  Vec2 down{0, inLevel ? 0 : kMenuSwitchesDrop};
+  view.imgBgSound = switchButton(bindTap(roundButton(e, "tapMusic", page, PanelIcon::Music, ButtonColour::Blue, kMusicOffset - down, kSwitchSize), view, &SettingView::tapMusic));
+  view.imgEffect = switchButton(bindTap(roundButton(e, "tapEffect", page, PanelIcon::Effects, ButtonColour::Purple, kEffectOffset - down, kSwitchSize), view, &SettingView::tapEffect));
+  label(e, "MusicLabel", page, "Music", kMusicOffset - down - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
+  label(e, "EffectLabel", page, "Effects", kEffectOffset - down - Vec2{0, kSwitchLabelBelow}, {.size = 26, .color = kTitle});
+  if (inLevel) {
+    bindTap(pillButton(e, "tapHome", page, ButtonColour::Blue, "HOME", kHomeOffset, kActionSize), view, &SettingView::tapHome);
+    bindTap(pillButton(e, "tapReplay", page, ButtonColour::Orange, "REPLAY", kReplayOffset, kActionSize), view, &SettingView::tapReplay);
+  }
   bindTap(roundButton(e, "tapNextPage", page, PanelIcon::Next, ButtonColour::Green, kNextPageOffset, kPageArrowSize), view, &SettingView::tapNextPage);
   return page;
 }
@@ -89,9 +98,7 @@ GameObject* buildComfortPage(Engine& e, GameObject* root, SettingView& view) {
   return page;
 }
 
-}  // namespace
-
-void buildSettingPanel(Engine& e, GameController& gc) {
+GameObject* buildPanel(Engine& e, bool inLevel) {
   UiImage* backdrop = panelRoot(e, "SettingView");
   GameObject* root = backdrop->gameObject();
   auto* view = root->addComponent<SettingView>();
@@ -104,10 +111,28 @@ void buildSettingPanel(Engine& e, GameController& gc) {
   picture(e, "Card", root, drawPanelCard(440, 520), {}, kCardSize);
   picture(e, "Ribbon", root, drawRibbon(380, 100), kRibbonOffset, kRibbonSize);
   label(e, "Title", root, "SETTINGS", kRibbonOffset + Vec2{0, ribbonBandLift(100)}, {.size = 36, .color = kTitle});
-  view->soundPage = buildSoundPage(e, root, *view);
+  view->soundPage = buildSoundPage(e, root, *view, inLevel);
   view->comfortPage = buildComfortPage(e, root, *view);
   bindTap(roundButton(e, "tapCancel", root, PanelIcon::Close, ButtonColour::Red, kCloseOffset, kCloseSize), *view, &SettingView::tapCancel);
-  gc.settingView = root;
+  return root;
+}
+
+}  // namespace
+
+void buildSettingPanel(Engine& e, GameController& gc) { gc.settingView = buildPanel(e, true); }
+
+void buildMenuSettings(Engine& e, Vec2 anchor, Vec2 offset, float size, bool mapTune) {
+  UiButton* open = roundButton(e, "tapSound", nullptr, PanelIcon::Effects, ButtonColour::Blue, {}, size);
+  auto* image = open->gameObject()->getComponent<UiImage>();
+  image->anchor = anchor;
+  image->offset = offset;
+  // Made after the button, the panel covers it.
+  GameObject* panel = buildPanel(e, false);
+  panel->getComponent<SettingView>()->mapTune = mapTune;
+  open->onClick.connect(*open, [p = Ref<GameObject>(panel)] {
+    if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
+    if (p) p->setActive(true);
+  });
 }
 
 }  // namespace bh::content

@@ -13,6 +13,7 @@
 #include "panels/Shopview.h"
 #include "panels/Toast.h"
 #include "platform/core/Engine.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiImage.h"
@@ -24,6 +25,8 @@ namespace {
 
 // Layout, reference pixels from the middle of the view, y up.
 constexpr Vec2 kCardSize{500, 620};
+// Inside the card's gold frame.
+constexpr float kToastHalfWidth = kCardSize.x * 0.5f - 34;
 constexpr Vec2 kRibbonOffset{0, 275};
 constexpr Vec2 kRibbonSize{360, 100};
 constexpr Vec2 kCloseOffset{214, 270};
@@ -93,6 +96,7 @@ void buildShopPanel(Engine& e, GameController& gc) {
   auto* shop = root->addComponent<Shopview>();
   addPanelAnimator(root);
   shop->costList.assign(std::begin(kShopPrices), std::end(kShopPrices));
+  shop->toastHalfWidth = kToastHalfWidth;
   picture(e, "Card", root, drawPanelCard(500, 620), {}, kCardSize);
   picture(e, "Ribbon", root, drawRibbon(360, 100), kRibbonOffset, kRibbonSize);
   label(e, "Title", root, "SHOP", kRibbonOffset + Vec2{0, ribbonBandLift(100)}, {.size = 40, .color = kTitle});
@@ -112,6 +116,8 @@ ObjectTemplate toastTemplate() {
     auto* text = o->addComponent<UiText>();
     text->fontSize = 34;
     text->bold = true;
+    // Outlined whatever its colour: it rises over the balls, the cells and the card.
+    text->look = kDisplayLook;
     o->addComponent<Toast>();
     return o;
   });

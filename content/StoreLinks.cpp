@@ -19,6 +19,12 @@ bool isIdentifier(std::string_view id) {
   return true;
 }
 
+bool isShownName(std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return !name.empty() && name.size() <= 40;
+}
+
 bool isWebLink(std::string_view link) {
   bool web = link.rfind("https://", 0) == 0 || link.rfind("http://", 0) == 0;
   return web && link.find_first_of(" \t\"'<>\\") == std::string_view::npos;
@@ -55,7 +61,19 @@ std::optional<StoreLinkSettings> parseStoreLinkSettings(std::string_view text, s
       {"details_page_prefix", &s.detailsPagePrefix},
       {"package_id", &s.packageIdentifier},
       {"other_app_id", &s.otherAppIdentifier}};
-  if (!parseSettingsText(text, required, nullptr, error)) return std::nullopt;
+  auto option = [&s](std::string_view key, std::string_view value, std::string* problem) {
+    if (key != "other_app_name") {
+      *problem = "unknown key \"" + std::string(key) + "\"";
+      return false;
+    }
+    if (!isShownName(value)) {
+      *problem = "other_app_name must be at most 40 characters, without control characters";
+      return false;
+    }
+    s.otherAppName = value;
+    return true;
+  };
+  if (!parseSettingsText(text, required, option, error)) return std::nullopt;
   *error = checkValues(s);
   if (!error->empty()) return std::nullopt;
   return s;

@@ -13,18 +13,24 @@ namespace bh::content {
 /// The store-link settings file under the asset root.
 inline constexpr const char* kStoreLinksFile = "store-links.cfg";
 
+/// What the house ad calls the other app when the store links do not name it.
+inline constexpr const char* kDefaultOtherAppName = "More Games";
+
 /// Where the store buttons lead: a store page is the prefix followed by an app's identifier.
 struct StoreLinkSettings {
   /// The store's details-page link up to the identifier ("https://…?id=").
   std::string detailsPagePrefix;
   /// This app's package identifier, as the desktop build reports it.
   std::string packageIdentifier;
-  /// The app the second store button advertises.
+  /// The app the second store button and the house ad advertise.
   std::string otherAppIdentifier;
+  /// Its name, as the house ad shows it.
+  std::string otherAppName = kDefaultOtherAppName;
 };
 
 /// Parses "key = value" lines (as the ad settings): details_page_prefix (an http or https
-/// link), package_id and other_app_id (letters, digits, '.' and '_'), all required.
+/// link), package_id and other_app_id (letters, digits, '.' and '_'), all required, and
+/// other_app_name (at most 40 characters, no control characters) if the file names it.
 /// Nothing, with the first problem in error, when the text breaks any of that.
 std::optional<StoreLinkSettings> parseStoreLinkSettings(std::string_view text, std::string* error);
 /// Reads and parses the file; nothing, with one "store links:" log line, when it is

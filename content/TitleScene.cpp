@@ -5,6 +5,7 @@
 #include "art/anim/KeyedClip.h"
 #include "art/paint/TitleArt.h"
 #include "content/ContentParts.h"
+#include "content/SettingContent.h"
 #include "content/StoreLinks.h"
 #include "content/UiParts.h"
 #include "map/LogoMenu.h"
@@ -38,6 +39,9 @@ constexpr Vec2 kShelfSize{300, 60};
 constexpr Vec2 kStoreButtonSize{130, 104};
 constexpr float kStoreButtonGap = 70;
 constexpr int kPlayEndY = -120, kShelfEndY = -330;
+// The sound button in the top right corner, clear of the logo's bubbles.
+constexpr float kSoundButton = 76;
+constexpr Vec2 kSoundOffset{-56, -56};
 // The buttons start this far below their places and glide up.
 constexpr float kGlideFrom = 640;
 // Art is drawn at twice the reference size, sharp on large screens.
@@ -191,6 +195,7 @@ void buildTitleScene(Engine& e) {
     menu->storeLinkPrefix = links->detailsPagePrefix;
     menu->downloadMKTIdentifier = links->otherAppIdentifier;
   }
+  buildMenuSettings(e, {1, 1}, kSoundOffset, kSoundButton, false);
 }
 
 }  // namespace bh::content

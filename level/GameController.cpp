@@ -238,7 +238,7 @@ void GameController::saveGame() {
 void GameController::saveSettingSound() {
   SoundManager* s = sound();
   if (!s) return;
-  Progress::of(engine()).storeSoundSwitches(s->isBackGroundSoundEnable, s->isEffectSoundEnable);
+  Progress::of(s->engine()).storeSoundSwitches(s->isBackGroundSoundEnable, s->isEffectSoundEnable);
 }
 
 void GameController::loadSettingSound(SoundManager& sound, const Progress& progress) {

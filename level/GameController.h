@@ -118,7 +118,8 @@ class GameController : public Component {
   void updateTurnCount(int32_t bonus);
   void updateCoin(int32_t bonus);
   void saveGame();
-  void saveSettingSound();
+  /// Stores both sound switches; the settings panel outside a level stores them too.
+  static void saveSettingSound();
   /// Sets the sound switches as stored (on when never stored).
   static void loadSettingSound(SoundManager& sound, const Progress& progress);
   void updateScore(int32_t bonus);

@@ -86,7 +86,8 @@ void SettingView::tapMusic() {
   if (!s) return;
   s->isBackGroundSoundEnable = !s->isBackGroundSoundEnable;
   showSwitches();
-  if (s->isBackGroundSoundEnable) s->playBgSound();
+  if (s->isBackGroundSoundEnable) mapTune ? s->playMapBg() : s->playBgSound();
+  else if (mapTune) s->stopMapBg();
   else if (s->audioBackground) s->audioBackground->stop();
   s->playClickSound();
 }
@@ -102,9 +103,7 @@ void SettingView::tapEffect() {
 
 // Every way out stores the switches: a change made before replay or home would
 // otherwise be lost at the next launch.
-void SettingView::saveSwitches() {
-  if (GameController* gc = maybeService<GameController>()) gc->saveSettingSound();
-}
+void SettingView::saveSwitches() { GameController::saveSettingSound(); }
 
 void SettingView::tapCancel() {
   saveSwitches();
@@ -112,9 +111,13 @@ void SettingView::tapCancel() {
   if (SoundManager* s = sound()) s->playClickAndHidePanel();
 }
 
+// Outside a level (the title, the map) the panel only hides itself.
 void SettingView::finishGoneView() {
   GameController* gc = maybeService<GameController>();
-  if (!gc) return;
+  if (!gc) {
+    gameObject()->setActive(false);
+    return;
+  }
   gc->currentGameState = GAME_PLAYING;
   if (gc->settingView) gc->settingView->setActive(false);
 }

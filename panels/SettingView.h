@@ -20,6 +20,8 @@ class SettingView : public Component {
   Sprite bgOffSp, bgOnSp;
   Ref<UiButton> imgEffect;
   Ref<UiButton> imgBgSound;
+  /// Set on the map's panel, whose music switch plays the map's own tune.
+  bool mapTune = false;
   /// The two pages; the first shows whenever the panel opens.
   Ref<GameObject> soundPage, comfortPage;
   /// The pictures of every comfort switch, on and off.

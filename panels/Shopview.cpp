@@ -105,6 +105,7 @@ void Shopview::showToast(const std::string& text, Color color, Vec2 at) {
   if (auto* element = toast->gameObject()->getComponent<UiElement>()) element->setAnchoredPosition(at);
   toast->setText(text);
   toast->setColor(color);
+  toast->keepInside(toastHalfWidth);
 }
 
 void Shopview::tapCancel() {

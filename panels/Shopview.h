@@ -25,6 +25,9 @@ class Shopview : public Component {
   /// Price of offer i, in coins: 0 a bomb ball, 1 a lightning ball, 2 a fire ball.
   std::vector<int32_t> costList;
   std::vector<Ref<CellShop>> cellShopsList;
+  /// A toast's line keeps within this many reference pixels of the panel's middle, on
+  /// the card (0: anywhere).
+  float toastHalfWidth = 0;
 
   void awake() override;
   void start() override;

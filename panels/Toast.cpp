@@ -1,8 +1,10 @@
 #include "panels/Toast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/UiText.h"
 
 namespace bh {
@@ -10,6 +12,18 @@ namespace bh {
 void Toast::awake() { text_ = gameObject()->getComponent<UiText>(); }
 
 void Toast::start() { startSequence(show()); }
+
+void Toast::onDisable() { engine().destroy(gameObject()); }
+
+void Toast::keepInside(float halfWidth) {
+  if (!text_ || halfWidth <= 0) return;
+  Vec2 at = text_->anchoredPosition();
+  float half = std::min(estimatedEms(text_->text) * text_->fontSize * 0.5f, halfWidth);
+  at.x = std::clamp(at.x, -halfWidth + half, halfWidth - half);
+  text_->setAnchoredPosition(at);
+  text_->width = 2 * (halfWidth - std::fabs(at.x));
+  text_->fit = true;
+}
 
 void Toast::setText(const std::string& text) {
   if (text_) text_->text = text;

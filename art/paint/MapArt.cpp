@@ -67,6 +67,10 @@ class Painter {
   void fillRoundedRect(Vec2 a, Vec2 b, float r, const Fill& f) { img_.fillRoundedRect(px(a), px(b), r * s_, scaled(f)); }
   void ring(Vec2 c, float r, float w, const Fill& f) { img_.ring(px(c), r * s_, w * s_, scaled(f)); }
   void line(Vec2 a, Vec2 b, float w, const Fill& f) { img_.line(px(a), px(b), w * s_, scaled(f)); }
+  /// A stroke of width w through the points, with round ends. Each pixel takes it once,
+  /// so a see-through stroke has no darker knots where its pieces meet, and a picture
+  /// cut across it shows the same edge as the one painted on from there.
+  void stroke(const std::vector<Vec2>& pts, float w, const Fill& f);
   void fillPolygon(std::vector<Vec2> pts, const Fill& f) {
     for (Vec2& q : pts) q = px(q);
     img_.fillPolygon(pts, scaled(f));
@@ -92,17 +96,46 @@ class Painter {
 
 // Scenery pixels per reference pixel.
 constexpr float kSceneryScale = 0.5f;
-// How far a road runs past the edge of its picture, so the next one meets it whole.
-constexpr float kRoadOverlap = 12;
+// The road's width with its shadow.
+constexpr float kRoadWidth = 62;
+// How far a road runs past the edge of its picture, so the next one meets it whole: at
+// its steepest slant, an edge pixel's nearest point of the road lies this far along it.
+constexpr float kRoadOverlap = kRoadWidth;
 
 Color shade(Color c, float k, float a = 1) { return {c.r * k, c.g * k, c.b * k, a}; }
 
 // Painter point (y down) of a segment point (y up from the segment's bottom, x from its middle).
 Vec2 toImage(Vec2 p, float height) { return {kMapWidth * 0.5f + p.x, height - p.y}; }
 
-// Short pieces: a stroke painter measures every piece for every pixel of its box.
-void stroke(Painter& img, const std::vector<Vec2>& pts, float width, const Fill& fill) {
-  for (size_t i = 1; i < pts.size(); ++i) img.line(pts[i - 1], pts[i], width, fill);
+// Painted in tiles, each measuring only the pieces that reach it: one picture's road
+// has a hundred pieces.
+void Painter::stroke(const std::vector<Vec2>& pts, float w, const Fill& f) {
+  constexpr int kTile = 32;
+  std::vector<Vec2> q;
+  for (Vec2 p : pts) q.push_back(px(p));
+  const float reach = w * s_ * 0.5f;
+  std::vector<size_t> near;
+  for (int ty = 0; ty < img_.height(); ty += kTile)
+    for (int tx = 0; tx < img_.width(); tx += kTile) {
+      const Vec2 lo{float(tx), float(ty)}, hi{float(tx + kTile), float(ty + kTile)};
+      near.clear();
+      for (size_t i = 1; i < q.size(); ++i) {
+        Vec2 a = q[i - 1], b = q[i];
+        if (std::min(a.x, b.x) - reach - 1 < hi.x && std::max(a.x, b.x) + reach + 1 > lo.x &&
+            std::min(a.y, b.y) - reach - 1 < hi.y && std::max(a.y, b.y) + reach + 1 > lo.y)
+          near.push_back(i);
+      }
+      if (near.empty()) continue;
+      img_.fillSdf(lo, hi,
+                   [&](Vec2 p) {
+                     // The tiles share no pixel.
+                     if (p.x < lo.x || p.x >= hi.x || p.y < lo.y || p.y >= hi.y) return 1e9f;
+                     float d2 = 1e18f;
+                     for (size_t i : near) d2 = std::min(d2, segmentDistanceSquared(p, q[i - 1], q[i]));
+                     return std::sqrt(d2) - reach;
+                   },
+                   scaled(f));
+    }
 }
 
 std::vector<Vec2> pathPoints(float fromY, float toY, float height) {
@@ -112,9 +145,9 @@ std::vector<Vec2> pathPoints(float fromY, float toY, float height) {
 }
 
 void paintRoad(Painter& img, const std::vector<Vec2>& pts) {
-  stroke(img, pts, 62, Fill(hexColor(0x5b3b1c, 0.35f)));
-  stroke(img, pts, 54, Fill(hexColor(0xa8743a)));
-  stroke(img, pts, 44, Fill(hexColor(0xe9c487)));
+  img.stroke(pts, kRoadWidth, Fill(hexColor(0x5b3b1c, 0.35f)));
+  img.stroke(pts, 54, Fill(hexColor(0xa8743a)));
+  img.stroke(pts, 44, Fill(hexColor(0xe9c487)));
   // Pebbles along the middle.
   for (size_t i = 0; i + 1 < pts.size(); i += 2) {
     Vec2 a = pts[i], b = pts[i + 1];
@@ -156,9 +189,9 @@ void paintRiver(Painter& img, float y) {
     float wave = 14 * std::sin(x / 70);
     bank.push_back({x, y + wave});
   }
-  stroke(img, bank, 64, Fill(hexColor(0xd9c58a)));
-  stroke(img, bank, 50, Fill(hexColor(0x3fa9e8)));
-  stroke(img, bank, 20, Fill(hexColor(0x7fd6ff, 0.7f)));
+  img.stroke(bank, 64, Fill(hexColor(0xd9c58a)));
+  img.stroke(bank, 50, Fill(hexColor(0x3fa9e8)));
+  img.stroke(bank, 20, Fill(hexColor(0x7fd6ff, 0.7f)));
 }
 
 void paintBridge(Painter& img, Vec2 at) {
@@ -354,13 +387,15 @@ void paintGround(Painter& img, bool sides) {
   for (int i = 0; i < 14; ++i)
     img.fillEllipse({dice.in(0, kMapWidth), dice.in(20, h - 20)}, {dice.in(40, 80), dice.in(14, 26)},
                     Fill(shade(kThemes[0].patchLight, 1, 0.4f)));
-  // The road comes down from the first segment, bending smoothly away from the path's
-  // course, and ends on the village square. It starts above the top edge, as each
-  // segment's runs past its own, so its square-cut end leaves no notch at the seam.
-  std::vector<Vec2> road{{kMapWidth * 0.5f + mapPathX(kRoadOverlap), -kRoadOverlap}};
+  // The road comes down from the first segment on the path's own course, then bends
+  // smoothly away from it and ends on the village square. It starts above the top edge,
+  // as each segment's runs past its own, so both pictures paint the same road at the seam.
   Vec2 square{kMapWidth * 0.5f, h * 0.58f};
+  const float bendFrom = kRoadOverlap;
+  std::vector<Vec2> road;
+  for (float y = kRoadOverlap; y > -bendFrom; y -= 16) road.push_back({kMapWidth * 0.5f + mapPathX(y), -y});
   for (float t = 0; t <= 1.001f; t += 0.04f) {
-    float y = -t * square.y, bend = t * t * (3 - 2 * t);
+    float y = -bendFrom - t * (square.y - bendFrom), bend = t * t * (3 - 2 * t);
     road.push_back({kMapWidth * 0.5f + mapPathX(y) * (1 - bend), -y});
   }
   paintRoad(img, road);
@@ -490,7 +525,7 @@ Image rateButton(int px) {
 }  // namespace
 
 float mapPathX(float y) {
-  return 130 * std::sin(kTwoPi * y / 900 + 0.6f) + 40 * std::sin(kTwoPi * y / 600 + 1.0f);
+  return kPathSwing * (0.76f * std::sin(kTwoPi * y / 900 + 0.6f) + 0.24f * std::sin(kTwoPi * y / 600 + 1.0f));
 }
 
 Vec2 mapNodeSpot(int i) {

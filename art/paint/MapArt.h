@@ -13,9 +13,13 @@ inline constexpr int kMapNodesPerSegment = 10;
 /// The start below the first segment: reference pixels high.
 inline constexpr float kMapGroundHeight = 420;
 
-/// Where the path runs at a height of its segment: x from the segment's middle. The path
-/// enters and leaves every segment at the same place, so the segments join in any order.
+/// Where the path runs at a height of its segment: x from the segment's middle, never
+/// farther than kPathSwing. The path enters and leaves every segment at the same place,
+/// so the segments join in any order.
 float mapPathX(float y);
+/// How far the path swings from the middle: the map's buttons stand in the columns
+/// beside the widest swing of a node with its stars.
+inline constexpr float kPathSwing = 90;
 /// Node i of a segment (0 lowest), on the path: from the segment's bottom middle.
 Vec2 mapNodeSpot(int i);
 

@@ -24,6 +24,7 @@ Shades shadesOf(ButtonColour c) {
     case ButtonColour::Red: return {hexColor(0xffa0a0), hexColor(0xf0403c), hexColor(0xb71c2a), hexColor(0x6e0d18)};
     case ButtonColour::Purple: return {hexColor(0xe0b8ff), hexColor(0xa158f0), hexColor(0x6a2bc0), hexColor(0x3c1478)};
     case ButtonColour::Yellow: return {hexColor(0xfff3a8), hexColor(0xffd02e), hexColor(0xe09400), hexColor(0x8a5400)};
+    case ButtonColour::Grey: return {hexColor(0xd4d4dc), hexColor(0x8e8e9a), hexColor(0x5e5e6a), hexColor(0x34343c)};
   }
   return {};
 }
@@ -280,7 +281,8 @@ void paintIcon(const Pen& pen, PanelIcon icon) {
   }
 }
 
-Image roundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, bool off) {
+// The button with its icon, or (showIcon false) its empty face.
+Image roundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, bool off, bool showIcon = true) {
   Image img(px, px);
   Shades s = shadesOf(colour);
   if (pressed) s = {darker(s.light, 0.85f), darker(s.base, 0.85f), darker(s.dark, 0.85f), s.lip};
@@ -294,8 +296,10 @@ Image roundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, boo
                   Fill::linear(c - Vec2{0, r * 0.8f}, c - Vec2{0, r * 0.1f}, {{0, hexColor(0xffffff, 0.65f)}, {1, hexColor(0xffffff, 0.05f)}}));
   float iconHalf = r * 0.55f;
   Color outline = darker(s.lip, 0.8f).withAlpha(0.9f);
-  paintIcon(Pen{img, c, iconHalf, std::max(3.0f, f * 0.05f), Fill(outline)}, icon);
-  paintIcon(Pen{img, c, iconHalf, 0, Fill(kIconInk)}, icon);
+  if (showIcon) {
+    paintIcon(Pen{img, c, iconHalf, std::max(3.0f, f * 0.05f), Fill(outline)}, icon);
+    paintIcon(Pen{img, c, iconHalf, 0, Fill(kIconInk)}, icon);
+  }
   if (off) {
     Vec2 a = c + Vec2{-0.7f, -0.7f} * r * 0.75f, b = c + Vec2{0.7f, 0.7f} * r * 0.75f;
     img.line(a, b, f * 0.13f, Fill(hexColor(0xffffff)));
@@ -337,6 +341,13 @@ float ribbonBandLift(int h) { return static_cast<float>(h) * 0.5f - ribbonBand(h
 Image drawPillButton(ButtonColour colour, int w, int h, bool pressed) {
   std::string key = sizeKey("panelPill", w, h) + std::to_string(static_cast<int>(colour)) + (pressed ? "p" : "");
   return cachedArt(key, [&] { return pillButton(colour, w, h, pressed); });
+}
+
+Image drawSwitch(PanelIcon icon, ButtonColour colour, int px, bool on) {
+  if (on) return drawRoundButton(icon, colour, px);
+  bool tick = icon == PanelIcon::Tick;
+  std::string key = sizeKey("panelSwitchOff", px, px) + std::to_string(static_cast<int>(icon));
+  return cachedArt(key, [&] { return roundButton(icon, ButtonColour::Grey, px, false, !tick, !tick); });
 }
 
 Image drawRoundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed, bool off) {

@@ -9,7 +9,7 @@
 namespace bh::content {
 
 /// Colour families of the buttons.
-enum class ButtonColour : uint8_t { Green, Orange, Blue, Red, Purple, Yellow };
+enum class ButtonColour : uint8_t { Green, Orange, Blue, Red, Purple, Yellow, Grey };
 
 /// What a round button shows.
 enum class PanelIcon : uint8_t { Close, Settings, Shop, Home, Replay, Next, Play, Music, Effects, Tick };
@@ -33,6 +33,9 @@ Image drawPillButton(ButtonColour colour, int w, int h, bool pressed = false);
 /// A round glossy button with a white outlined icon, px × px; off adds a red slash (a
 /// switched-off sound).
 Image drawRoundButton(PanelIcon icon, ButtonColour colour, int px, bool pressed = false, bool off = false);
+/// A switch button, px × px. On, the round button in its colour with its icon; off,
+/// plainly off: grey, a tick left out, any other icon struck through (a muted sound).
+Image drawSwitch(PanelIcon icon, ButtonColour colour, int px, bool on);
 /// The dimming backdrop behind a panel (a few pixels; stretch it over the view). It is
 /// itself translucent, so an image colour alpha of 1 still shows the level dimly.
 Image drawBackdrop();

@@ -157,17 +157,7 @@ Image rateButton(int px, bool pressed) {
 
 Image moreGamesButton(int px, bool pressed) {
   auto [img, c, h] = storeFace(ButtonColour::Orange, px, pressed);
-  // A gift box of bubbles: a ribbon-tied box with three balls spilling over its lid.
-  float s = h * 0.26f;
-  Vec2 lo = c + Vec2{-s, -s * 0.05f}, hi = c + Vec2{s, s * 0.95f};
-  img.fillRoundedRect(lo + Vec2{0, 3}, hi + Vec2{0, 3}, s * 0.12f, Fill(hexColor(0x5a0d33, 0.5f)));
-  img.fillRoundedRect(lo, hi, s * 0.12f, vertical(lo.y, hi.y, {{0, hexColor(0xfff8e6)}, {1, hexColor(0xffd9a0)}}));
-  img.fillRoundedRect({c.x - s * 0.15f, lo.y}, {c.x + s * 0.15f, hi.y}, 2, Fill(paletteColour("ball.red")));
-  int ball = static_cast<int>(s * 0.9f);
-  const int kinds[3] = {0, 1, 3};
-  for (int i = 0; i < 3; ++i)
-    img.draw(drawColourBall(kinds[i], ball), static_cast<int>(c.x + (i - 1) * s * 0.75f - ball * 0.5f),
-             static_cast<int>(lo.y - ball * (i == 1 ? 1.05f : 0.8f)));
+  paintBubbleGift(img, c, h * 0.26f);
   return img;
 }
 
@@ -191,6 +181,18 @@ Image twinkleStar(int px) {
 }
 
 }  // namespace
+
+void paintBubbleGift(Image& img, Vec2 c, float s) {
+  Vec2 lo = c + Vec2{-s, -s * 0.05f}, hi = c + Vec2{s, s * 0.95f};
+  img.fillRoundedRect(lo + Vec2{0, s * 0.055f}, hi + Vec2{0, s * 0.055f}, s * 0.12f, Fill(hexColor(0x5a0d33, 0.5f)));
+  img.fillRoundedRect(lo, hi, s * 0.12f, vertical(lo.y, hi.y, {{0, hexColor(0xfff8e6)}, {1, hexColor(0xffd9a0)}}));
+  img.fillRoundedRect({c.x - s * 0.15f, lo.y}, {c.x + s * 0.15f, hi.y}, 2, Fill(paletteColour("ball.red")));
+  int ball = static_cast<int>(s * 0.9f);
+  const int kinds[3] = {0, 1, 3};
+  for (int i = 0; i < 3; ++i)
+    img.draw(drawColourBall(kinds[i], ball), static_cast<int>(c.x + (i - 1) * s * 0.75f - ball * 0.5f),
+             static_cast<int>(lo.y - ball * (i == 1 ? 1.05f : 0.8f)));
+}
 
 Image drawTitleSky(float ledgeTop, float ledgeWidth, SceneReach reach) {
   return cachedArt("titleSky" + std::to_string(ledgeTop) + "x" + std::to_string(ledgeWidth) + "w" +

@@ -20,6 +20,9 @@ Image drawPlayButton(int px, bool pressed = false);
 /// game) and a gift of bubbles (the other app).
 Image drawRateButton(int px, bool pressed = false);
 Image drawMoreGamesButton(int px, bool pressed = false);
+/// The other app's sign: a ribbon-tied gift box with three balls spilling over its lid,
+/// s pixels from its middle to its sides, standing on c.
+void paintBubbleGift(Image& img, Vec2 c, float s);
 /// The plank under the two store buttons, px wide (a fifth as high).
 Image drawStoreShelf(int px);
 /// A soft five-pointed star with a glow, px × px.

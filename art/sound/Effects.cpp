@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "art/sound/Recipes.h"
 #include "art/sound/Synth.h"
@@ -11,14 +13,19 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// Peaks, as shares of full scale. Many effects play at once over the music (a shot lands,
-// balls pop and fall, a star lights), so each keeps well clear of full scale: the frequent
-// small ones lowest, the rare big moments a little higher.
+// Peaks, as shares of full scale before the effects' gain. Many effects play at once over
+// the music (a shot lands, balls pop and fall, a star lights), so each keeps well clear of
+// full scale: the frequent small ones lowest, the rare big moments a little higher.
 constexpr float kSmall = 0.32f;
 constexpr float kEvent = 0.4f;
 constexpr float kBig = 0.45f;
 // The sung compliments: a voice carries, so they sit under the effects they praise.
-constexpr float kVoice = 0.5f;
+constexpr float kVoice = 0.4f;
+// The effects' share of the mix: a minute of play measures about -16 LUFS, the output's
+// limiter holding the busiest moments under its ceiling (tools/measure-loudness.sh).
+constexpr float kEffectsGain = 1.45f;
+
+Clip effect(std::string name, const Mix& m, float peak) { return finish(std::move(name), m, peak * kEffectsGain); }
 
 // Vowel formants, raised a little for a bright cartoon voice.
 constexpr float kBright = 1.15f;
@@ -75,7 +82,7 @@ Clip rotateMap() {
                 .gain = 0.45f, .env = {.attack = 0.0008f, .decay = 0.010f, .release = 0.01f},
                 .fmRatio = 1.5f, .fmIndex = 1.2f});
   }
-  return finish("rotateMap", m, 0.45f);
+  return effect("rotateMap", m, 0.45f);
 }
 
 Clip fire() {
@@ -84,7 +91,7 @@ Clip fire() {
                .freq = 600, .freqEnd = 3800, .q = 1.3f, .seed = 21});
   addTone(m, {.dur = 0.16f, .freq = 320, .freqEnd = 960, .gain = 0.12f,
               .env = {.attack = 0.01f, .decay = 0.05f, .release = 0.04f}});
-  return finish("fire", m, kSmall);
+  return effect("fire", m, kSmall);
 }
 
 Clip stopBall() {
@@ -97,7 +104,7 @@ Clip stopBall() {
                 .env = {.attack = 0.0005f, .decay = p[2], .release = 0.02f}});
   addNoise(m, {.dur = 0.004f, .gain = 0.4f, .env = {.attack = 0.0002f, .decay = 0.001f, .release = 0.001f},
                .filter = Filter::High, .freq = 5000, .seed = 31});
-  return finish("stopBall", m, kSmall);
+  return effect("stopBall", m, kSmall);
 }
 
 Clip ballBroken() {
@@ -107,7 +114,7 @@ Clip ballBroken() {
               .env = {.attack = 0.001f, .decay = 0.022f, .release = 0.02f}});
   addNoise(m, {.dur = 0.012f, .gain = 0.5f, .env = {.attack = 0.0003f, .decay = 0.003f, .release = 0.004f},
                .freq = 3200, .q = 0.9f, .seed = 41});
-  return finish("ballBroken", m, kSmall);
+  return effect("ballBroken", m, kSmall);
 }
 
 Clip swapItem() {
@@ -117,7 +124,7 @@ Clip swapItem() {
                .freq = 2600, .freqEnd = 650, .q = 1.6f, .seed = 51});
   addTone(m, {.dur = 0.12f, .freq = 1300, .freqEnd = 700, .gain = 0.08f,
               .env = {.attack = 0.02f, .decay = 0.05f, .release = 0.03f}});
-  return finish("swapItem", m, 0.4f);
+  return effect("swapItem", m, 0.4f);
 }
 
 Clip hitBorder() {
@@ -128,7 +135,7 @@ Clip hitBorder() {
   addTone(m, {.dur = 0.1f, .freq = 560, .gain = 0.3f, .env = {.attack = 0.001f, .decay = 0.02f, .release = 0.02f}});
   addNoise(m, {.dur = 0.015f, .gain = 0.5f, .env = {.attack = 0.0005f, .decay = 0.004f, .release = 0.004f},
                .freq = 1400, .q = 1.2f, .seed = 61});
-  return finish("hitBorder", m, kSmall);
+  return effect("hitBorder", m, kSmall);
 }
 
 Clip boing() {
@@ -138,7 +145,7 @@ Clip boing() {
               .env = {.attack = 0.004f, .decay = 0.15f, .release = 0.08f},
               .fmRatio = 1, .fmIndex = 1.2f, .fmIndexEnd = 0.2f,
               .vibratoHz = 14, .vibratoDepth = 3, .vibratoDecay = 0.14f});
-  return finish("boing", m, 0.25f);
+  return effect("boing", m, 0.25f);
 }
 
 Clip star() {
@@ -149,7 +156,7 @@ Clip star() {
   for (int i = 0; i < 7; ++i)
     addTone(m, {.at = 0.2f + 0.07f * i, .dur = 0.08f, .freq = 4200.0f + 620 * ((i * 5) % 7),
                 .gain = 0.07f, .env = {.attack = 0.002f, .decay = 0.02f, .release = 0.02f}});
-  return finish("star", m, kEvent);
+  return effect("star", m, kEvent);
 }
 
 Clip fireWork() {
@@ -165,7 +172,7 @@ Clip fireWork() {
                  .env = {.attack = 0.01f, .decay = 0.25f, .release = 0.2f},
                  .freq = 3000, .density = 260, .seed = 80u + i});
   }
-  return finish("fireWork", m, kSmall);
+  return effect("fireWork", m, kSmall);
 }
 
 Clip clapHand() {
@@ -175,7 +182,7 @@ Clip clapHand() {
     clap(m, 0.19f * i, 0.9f, 90u + i);
     clap(m, 0.19f * i + 0.017f + 0.006f * (i % 3), 0.6f, 100u + i);
   }
-  return finish("clapHand", m, 0.45f);
+  return effect("clapHand", m, 0.45f);
 }
 
 Clip lightning() {
@@ -188,7 +195,7 @@ Clip lightning() {
                .freq = 3500, .density = 900, .seed = 111});
   addTone(m, {.dur = 0.3f, .freq = 80, .freqEnd = 40, .gain = 0.4f,
               .env = {.attack = 0.002f, .decay = 0.08f, .release = 0.05f}});
-  return finish("lightning", m, kBig / 0.8f);
+  return effect("lightning", m, kBig / 0.8f);
 }
 
 Clip bombExplode() {
@@ -199,7 +206,7 @@ Clip bombExplode() {
                .filter = Filter::Low, .freq = 1800, .freqEnd = 180, .q = 0.8f, .seed = 121});
   addNoise(m, {.dur = 0.01f, .gain = 0.4f, .env = {.attack = 0.0003f, .decay = 0.003f, .release = 0.003f},
                .filter = Filter::High, .freq = 2000, .seed = 122});
-  return finish("bombExplode", m, kBig);
+  return effect("bombExplode", m, kBig);
 }
 
 Clip click() {
@@ -210,7 +217,7 @@ Clip click() {
               .env = {.attack = 0.0005f, .decay = 0.006f, .release = 0.005f}});
   addNoise(m, {.dur = 0.003f, .gain = 0.3f, .env = {.attack = 0.0002f, .decay = 0.001f, .release = 0.001f},
                .filter = Filter::High, .freq = 4000, .seed = 131});
-  return finish("click", m, 0.4f);
+  return effect("click", m, 0.4f);
 }
 
 Clip gotDragon() {
@@ -219,7 +226,7 @@ Clip gotDragon() {
   chirp(m, 0.0f, 1150, 1750, 0.08f, 0.5f);
   chirp(m, 0.09f, 1450, 2350, 0.1f, 0.55f);
   bell(m, 0.18f, note(93), 0.3f, 0.06f, 2, 1.5f);
-  return finish("gotDragon", m, kSmall);
+  return effect("gotDragon", m, kSmall);
 }
 
 Clip dragonWing() {
@@ -233,7 +240,7 @@ Clip dragonWing() {
     addTone(m, {.at = at + 0.03f, .dur = 0.12f, .freq = 75, .freqEnd = 60, .gain = 0.25f,
                 .env = {.attack = 0.03f, .decay = 0.04f, .release = 0.05f}});
   }
-  return finish("dragonWing", m, 0.6f);
+  return effect("dragonWing", m, 0.6f);
 }
 
 Clip freeBabyDragon() {
@@ -242,7 +249,7 @@ Clip freeBabyDragon() {
   chirp(m, 0.0f, 1400, 2100, 0.1f, 0.5f);
   chirp(m, 0.13f, 1600, 2400, 0.1f, 0.5f);
   chirp(m, 0.26f, 1900, 2950, 0.22f, 0.6f);
-  return finish("freeBabyDragon", m, kSmall);
+  return effect("freeBabyDragon", m, kSmall);
 }
 
 Clip warning() {
@@ -256,7 +263,7 @@ Clip warning() {
     addTone(m, {.at = 0.17f * i, .dur = 0.15f, .freq = f * 2, .gain = 0.06f,
                 .env = {.attack = 0.008f, .decay = 0.05f, .release = 0.04f}});
   }
-  return finish("warning", m, 0.22f);
+  return effect("warning", m, 0.22f);
 }
 
 Clip clearFog() {
@@ -268,7 +275,7 @@ Clip clearFog() {
                .freq = 1250, .freqEnd = 450, .q = 2.2f, .seed = 152});
   addNoise(m, {.at = 0.3f, .dur = 1.3f, .gain = 0.06f, .env = {.attack = 0.4f, .decay = 0.5f, .release = 0.5f},
                .filter = Filter::High, .freq = 4000, .seed = 153});
-  return finish("clearFog", m, 0.5f);
+  return effect("clearFog", m, 0.5f);
 }
 
 Clip great() {
@@ -279,7 +286,7 @@ Clip great() {
   addNoise(m, {.at = 0.44f, .dur = 0.02f, .gain = 0.2f, .env = {.attack = 0.001f, .decay = 0.005f, .release = 0.005f},
                .filter = Filter::High, .freq = 3500, .seed = 161});
   for (float n : {72.0f, 76.0f, 79.0f}) bell(m, 0.3f, note(n + 12), 0.12f, 0.12f);
-  return finish("great", m, kVoice);
+  return effect("great", m, kVoice);
 }
 
 Clip perfect() {
@@ -293,7 +300,7 @@ Clip perfect() {
   addNoise(m, {.at = 0.62f, .dur = 0.02f, .gain = 0.2f, .env = {.attack = 0.001f, .decay = 0.005f, .release = 0.005f},
                .filter = Filter::High, .freq = 3500, .seed = 172});
   for (int i = 0; i < 4; ++i) bell(m, 0.45f + 0.05f * i, note(84.0f + 4 * i - (i == 3)), 0.12f, 0.09f);
-  return finish("perfect", m, kVoice);
+  return effect("perfect", m, kVoice);
 }
 
 Clip nice() {
@@ -304,7 +311,7 @@ Clip nice() {
   addNoise(m, {.at = 0.4f, .dur = 0.12f, .gain = 0.15f, .env = {.attack = 0.02f, .decay = 0.05f, .release = 0.04f},
                .filter = Filter::High, .freq = 5500, .seed = 181});
   bell(m, 0.25f, note(88), 0.12f, 0.1f);
-  return finish("nice", m, kVoice);
+  return effect("nice", m, kVoice);
 }
 
 Clip gameOver() {
@@ -318,7 +325,7 @@ Clip gameOver() {
   addTone(m, {.at = 1.14f, .dur = 0.85f, .freq = note(64), .freqEnd = note(62), .wave = Wave::Saw, .gain = 0.4f,
               .env = {.attack = 0.03f, .decay = 0.6f, .sustain = 0.4f, .release = 0.3f},
               .vibratoHz = 5, .vibratoDepth = 0.5f, .lowpass = 1000});
-  return finish("gameOver", m, 0.35f);
+  return effect("gameOver", m, 0.35f);
 }
 
 Clip specialFire() {
@@ -330,7 +337,7 @@ Clip specialFire() {
                .filter = Filter::Low, .freq = 220, .q = 0.9f, .seed = 192});
   addNoise(m, {.at = 0.1f, .dur = 0.6f, .gain = 0.12f, .env = {.attack = 0.02f, .decay = 0.2f, .release = 0.15f},
                .freq = 2500, .density = 120, .seed = 193});
-  return finish("specialFire", m, kEvent);
+  return effect("specialFire", m, kEvent);
 }
 
 Clip win() {
@@ -350,7 +357,7 @@ Clip win() {
   brass(0.68f, 0.95f, 76, 0.25f);
   brass(0.68f, 0.95f, 72, 0.25f);
   for (int i = 0; i < 5; ++i) bell(m, 0.7f + 0.06f * i, note(96.0f + (i % 3) * 4), 0.08f, 0.1f);
-  return finish("win", m, kBig);
+  return effect("win", m, kBig);
 }
 
 Clip buyItem() {
@@ -361,7 +368,7 @@ Clip buyItem() {
   bell(m, 0.0f, 1900, 0.15f, 0.03f, 1.41f, 3);
   bell(m, 0.09f, note(100), 0.35f, 0.14f, 1.41f, 1.6f);
   bell(m, 0.16f, note(105), 0.3f, 0.18f, 1.41f, 1.6f);
-  return finish("buyItem", m, 0.35f);
+  return effect("buyItem", m, 0.35f);
 }
 
 }  // namespace bh::recipes

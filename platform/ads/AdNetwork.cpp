@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
 #include "platform/ui/UiImage.h"
@@ -12,19 +13,20 @@
 namespace bh {
 
 /// A UI image that runs an action when the primary touch presses on it (or when the
-/// simulator taps its object). The action runs at most once.
+/// simulator taps its object). A closing action runs at most once.
 class AdCloseButton : public Component {
  public:
   Ref<UiImage> image;
   std::function<void()> onPress;
+  bool once = true;
 
   void update() override;
   void onTap() override { press(); }
   /// The screen point (logical pixels) lies on the button.
   bool covers(Vec2 screen) const;
   void press() {
-    std::function<void()> fn = std::move(onPress);
-    onPress = nullptr;
+    std::function<void()> fn = once ? std::move(onPress) : onPress;
+    if (once) onPress = nullptr;
     if (fn) fn();
   }
 };
@@ -136,6 +138,8 @@ struct TextStyle {
   Color color;
   bool bold = false;
   TextAlignment::Align align = TextAlignment::Center;
+  /// Set smaller where the text is wider (the creative's texts come from settings).
+  float fitWidth = 0;
 };
 
 void addText(GameObject& parent, const char* name, std::string text, Vec2 anchor, Vec2 offset,
@@ -150,6 +154,10 @@ void addText(GameObject& parent, const char* name, std::string text, Vec2 anchor
   t->color = style.color;
   t->bold = style.bold;
   t->align = style.align;
+  if (style.fitWidth > 0) {
+    t->width = style.fitWidth;
+    t->fit = true;
+  }
 }
 
 AdCloseButton* makeButton(UiImage& image, std::function<void()> onPress) {
@@ -178,11 +186,17 @@ BannerParts buildBannerStrip(AdNetwork& network, std::function<void()> onClose) 
            kStandardBannerSize);
   addImage(*root, "AdBannerIcon", pictureOr(e, c.icon), kBottom, {-half + 38, mid}, {60, 60},
            c.icon ? kWhite : hexColor(0xb9b6d6));
+  // The texts end before the action's pill.
+  const float room = kStandardBannerSize.x - 78 - 160;
   addText(*root, "AdBannerHeadline", c.headline, kBottom, {-half + 78, mid + 12},
-          {22, kInk, true, TextAlignment::Left});
+          {22, kInk, true, TextAlignment::Left, room});
   addText(*root, "AdBannerBody", c.body, kBottom, {-half + 78, mid - 13},
-          {16, kSoftInk, false, TextAlignment::Left});
-  addImage(*root, "AdBannerAction", chrome(e, pillArt()), kBottom, {half - 92, mid}, {120, 44});
+          {16, kSoftInk, false, TextAlignment::Left, room});
+  UiImage* action = addImage(*root, "AdAction", chrome(e, pillArt()), kBottom, {half - 92, mid}, {120, 44});
+  Ref<AdNetwork> owner(&network);
+  makeButton(*action, [owner] {
+    if (owner) owner->openLink();
+  })->once = false;
   addText(*root, "AdBannerActionText", c.callToAction, kBottom, {half - 92, mid},
           {20, kWhite, true});
   addImage(*root, "AdBannerBadge", chrome(e, badgeArt()), kBottom,
@@ -219,6 +233,14 @@ void AdNetwork::nextFrameCall(std::function<void()> fn) {
   startSequence(callAfter(0, std::move(fn)));
 }
 
+void AdNetwork::openLink() {
+  if (creative.link.empty()) {
+    engine().log("ads: the ad \"" + creative.headline + "\" has no link to open");
+    return;
+  }
+  engine().application().openURL(creative.link);
+}
+
 GameObject* AdNetwork::showCard(const std::string& label, std::function<void()> onClosed) {
   Engine& e = engine();
   GameObject* root = e.createObject("AdCard", gameObject());
@@ -235,11 +257,14 @@ GameObject* AdNetwork::showCard(const std::string& label, std::function<void()> 
   addImage(*root, "AdCardPanel", chrome(e, cardPanelArt()), kCentre, {}, kAdCardSize);
   addImage(*root, "AdCardPicture", pictureOr(e, creative.picture), kCentre, {0, 125}, {420, 420},
            creative.picture ? kWhite : hexColor(0xd9d6ee));
-  addText(*root, "AdCardHeadline", creative.headline, kCentre, {0, -130}, {40, kInk, true});
-  addText(*root, "AdCardBody", creative.body, kCentre, {0, -182}, {24, kSoftInk});
-  UiImage* action =
-      addImage(*root, "AdCardAction", chrome(e, pillArt()), kCentre, {0, -272}, {280, 76});
-  std::array<Ref<AdCloseButton>, 2> buttons{makeButton(*action, closeOnce)};
+  const float room = kAdCardSize.x - 40;
+  addText(*root, "AdCardHeadline", creative.headline, kCentre, {0, -130}, {40, kInk, true, TextAlignment::Center, room});
+  addText(*root, "AdCardBody", creative.body, kCentre, {0, -182}, {24, kSoftInk, false, TextAlignment::Center, room});
+  UiImage* action = addImage(*root, "AdAction", chrome(e, pillArt()), kCentre, {0, -272}, {280, 76});
+  std::array<Ref<AdCloseButton>, 2> buttons{makeButton(*action, [this, closeOnce] {
+    openLink();
+    closeOnce();
+  })};
   addText(*root, "AdCardActionText", creative.callToAction, kCentre, {0, -272}, {32, kWhite, true});
   addImage(*root, "AdCardBadge", chrome(e, badgeArt()), kCentre, {-side + 50, top - 31}, {76, 34});
   addText(*root, "AdCardBadgeText", label, kCentre, {-side + 50, top - 31}, {20, kInk, true});

@@ -30,6 +30,9 @@ struct AdCreative {
   std::string headline = "Ad";
   std::string body;
   std::string callToAction = "OK";
+  /// Where the call to action leads, opened with the application's link opener; empty:
+  /// the action only logs that it has nowhere to go (and closes a card).
+  std::string link;
 };
 
 /// Reference-pixel sizes of what the networks draw.
@@ -48,10 +51,13 @@ class AdNetwork : public Component {
   void requestFill(std::function<void(bool filled)> done);
   /// Calls fn on the next frame; dropped when this network is gone.
   void nextFrameCall(std::function<void()> fn);
+  /// The call to action: opens the creative's link.
+  void openLink();
 
   /// A full-screen card over everything drawn so far: a dimmed backdrop that keeps the
   /// pointer off what lies behind, the creative, a badge with label and a close button.
-  /// onClosed runs once, when the player closes it (close button or call to action).
+  /// onClosed runs once, when the player closes it (close button or call to action,
+  /// which opens the creative's link first).
   GameObject* showCard(const std::string& label, std::function<void()> onClosed);
 
  protected:
@@ -71,7 +77,7 @@ class AdNetwork : public Component {
 
 /// The on-screen part of one banner: a strip at the bottom, drawn while the banner is
 /// loaded and visible, put in front of everything each time it is shown. Its close
-/// button hides it.
+/// button hides it; its call to action opens the creative's link and leaves it shown.
 class BannerDisplay {
  public:
   /// showWhenLoaded: a new banner appears as soon as it loads, until someone hides it.

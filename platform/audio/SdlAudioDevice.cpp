@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/NullAudioDevice.h"
 
 namespace bh {
@@ -41,8 +42,10 @@ struct SdlAudioDevice::Impl {
   int outChannels = 2;
   std::vector<bool> open;
   std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> chunks;
+  std::unique_ptr<Limiter> limiter;
 
   ~Impl() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     chunks.clear();
     Mix_CloseAudio();
@@ -107,6 +110,16 @@ std::unique_ptr<AudioDevice> openSdlAudioDevice(std::function<void(const std::st
   auto impl = std::make_unique<SdlAudioDevice::Impl>();
   Mix_QuerySpec(&impl->rate, &impl->format, &impl->outChannels);
   Mix_AllocateChannels(0);
+  // The channels play at kOutputHeadroom of their volume; the limiter brings the sum back
+  // and keeps its peaks under the ceiling (a 16-bit stream is what we asked for).
+  if (impl->format == AUDIO_S16SYS) {
+    impl->limiter = std::make_unique<Limiter>(impl->rate, impl->outChannels, 1 / kOutputHeadroom);
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+          static_cast<Limiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2);
+        },
+        impl->limiter.get());
+  }
   return std::unique_ptr<AudioDevice>(new SdlAudioDevice(std::move(impl)));
 }
 
@@ -150,7 +163,7 @@ void SdlAudioDevice::stop(int channel) {
 
 void SdlAudioDevice::setVolume(int channel, float volume) {
   if (impl_->valid(channel))
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * (impl_->limiter ? kOutputHeadroom : 1) * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudioDevice::isPlaying(int channel, double) const {

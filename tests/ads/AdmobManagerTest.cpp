@@ -1,5 +1,8 @@
 #include "ads/AdmobManager.h"
 #include "ads/SecondAdsManager.h"
+#include "content/StoreLinks.h"
+#include "helpers/SimRun.h"
+#include "platform/app/RecordingApplication.h"
 #include "platform/core/Services.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -81,7 +84,7 @@ TEST_F(AdmobManagerTest, closingTheInterstitialRequestsTheNextWhichTheNextCallSh
   seconds(1.6f);
   ads().showADS();
   EXPECT_TRUE(cardShown());
-  touch(centreOf("AdCardAction"));
+  touch(centreOf("AdAction", "AdCard"));
   EXPECT_FALSE(cardShown());
 }
 
@@ -174,4 +177,47 @@ TEST_F(AdmobManagerTest, laterCopiesRemoveThemselvesAndTheFirstManagersStayInCha
   EXPECT_TRUE(interstitial->isLoaded()) << "the loaded ad survived the scene load";
   seconds(2);
   EXPECT_EQ(objectsNamed("AdBanner"), 1) << "the copy asked for no banner of its own";
+}
+
+// The house ad is the other app of the store links: the banner's call to action opens its
+// store page and stays, the card's opens it and closes the card.
+TEST_F(AdmobManagerTest, theHouseAdShowsTheOtherAppAndItsActionOpensThatAppsStorePage) {
+  std::ofstream(assets / "store-links.cfg") << "details_page_prefix = https://shop.test/?id=\n"
+                                               "package_id = com.test.game\nother_app_id = com.test.other\n"
+                                               "other_app_name = Other Puzzles\n";
+  startAndFill();
+  auto& app = dynamic_cast<RecordingApplication&>(engine->application());
+  const std::vector<std::string> otherPage{"https://shop.test/?id=com.test.other"};
+  ASSERT_TRUE(bannerShown());
+  EXPECT_EQ(textOf("AdBannerHeadline"), "Other Puzzles");
+  touch(centreOf("AdAction", "AdBanner"));
+  EXPECT_EQ(app.takeNewLinks(), otherPage);
+  EXPECT_TRUE(bannerShown());
+  touch(centreOf("AdAction", "AdBanner"));
+  EXPECT_EQ(app.takeNewLinks(), otherPage) << "the banner's action works every time";
+
+  ads().showADS();
+  ASSERT_TRUE(cardShown());
+  EXPECT_EQ(textOf("AdCardHeadline"), "Other Puzzles");
+  touch(centreOf("AdAction", "AdCard"));
+  EXPECT_EQ(app.takeNewLinks(), otherPage);
+  EXPECT_FALSE(cardShown());
+  EXPECT_FALSE(ads().interstitialADS->isLoaded()) << "closing it asked for the next one";
+}
+
+TEST_F(AdmobManagerTest, withoutStoreLinksTheActionSaysItHasNowhereToGo) {
+  startAndFill();
+  auto& app = dynamic_cast<RecordingApplication&>(engine->application());
+  EXPECT_EQ(textOf("AdBannerHeadline"), content::kDefaultOtherAppName);
+  touch(centreOf("AdAction", "AdBanner"));
+  EXPECT_TRUE(app.takeNewLinks().empty());
+  EXPECT_EQ(logLinesStartingWith("ads: the ad \"More Games\" has no link to open"), 1);
+}
+
+// The simulator's tap reaches the action of the ad on top.
+TEST(HouseAdInPlay, tapAdActionOpensTheOtherAppsPageFromTheShippedLinks) {
+  testsim::Run r = testsim::run("level 2\nuntil ready\nwait 2\ntap AdAction\ndump\n", testsim::gameAssets());
+  ASSERT_TRUE(r.ok) << r.errors;
+  ASSERT_EQ(r.dumps[0]["openedLinks"].a.size(), 1u);
+  EXPECT_EQ(r.dumps[0]["openedLinks"].a[0].s, "https://store.example.com/apps/details?id=com.example.bubblehatch.more");
 }

@@ -11,6 +11,7 @@
 #include "platform/app/EngineFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace bh::test {
 
@@ -66,12 +67,22 @@ struct AdsFixture : ::testing::Test {
     engine->input().release(screen);
     frames();
   }
-  /// Centre of a named UI image on screen.
-  Vec2 centreOf(const std::string& name) const {
-    GameObject* o = engine->find(name);
+  /// Centre of a named UI image on screen; with a parent's name, the one under it.
+  Vec2 centreOf(const std::string& name, const std::string& parent = {}) const {
+    GameObject* o = parent.empty() ? engine->find(name) : nullptr;
+    for (auto& c : engine->objects())
+      if (!o && c->name == name && !c->destroying() && c->transform.parent() && c->transform.parent()->name == parent)
+        o = c.get();
     EXPECT_NE(o, nullptr) << name;
     auto* img = o ? o->getComponent<UiImage>() : nullptr;
     return img ? uiPoint(engine->screenSize(), img->anchor, img->offset) : Vec2{};
+  }
+
+  /// The text of a named UI text, or "" when there is none.
+  std::string textOf(const std::string& name) const {
+    GameObject* o = engine->find(name);
+    auto* text = o ? o->getComponent<UiText>() : nullptr;
+    return text ? text->text : "";
   }
 
   int logLinesStartingWith(const std::string& prefix) const {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "art/paint/BallArt.h"
+#include "art/paint/PanelArt.h"
 #include "art/paint/SceneArt.h"
 
 using namespace bh;
@@ -115,4 +117,53 @@ TEST(SceneArt, hudPiecesHaveTheirShapes) {
   Image wall = drawWallStrip(), top = drawTopBorder();
   EXPECT_GT(wall.height(), wall.width() * 20);
   EXPECT_GT(top.width(), top.height() * 20);
+}
+
+namespace {
+
+// How coloured the opaque pixels are on average: 0 for greys.
+float saturation(const Image& img) {
+  float sum = 0;
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      Color c = img.pixel(x, y);
+      if (c.a < 0.9f) continue;
+      float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+      sum += hi > 0 ? (hi - lo) / hi : 0;
+      ++n;
+    }
+  return n ? sum / static_cast<float>(n) : 0;
+}
+
+// White pixels in the middle of a round button, where its icon is.
+int iconPixels(const Image& img) {
+  int n = 0, lo = img.width() * 3 / 10, hi = img.width() * 7 / 10;
+  for (int y = lo; y < hi; ++y)
+    for (int x = lo; x < hi; ++x) {
+      Color c = img.pixel(x, y);
+      n += c.a > 0.9f && std::min({c.r, c.g, c.b}) > 0.95f;
+    }
+  return n;
+}
+
+}  // namespace
+
+// A switch that is off must not pass for on at a glance: it loses its colour, and the
+// comfort options' tick goes.
+TEST(PanelArt, aSwitchOffIsGreyWhereItsOnLookIsColoured) {
+  struct Case {
+    PanelIcon icon;
+    ButtonColour colour;
+  } cases[] = {{PanelIcon::Tick, ButtonColour::Green}, {PanelIcon::Music, ButtonColour::Blue},
+               {PanelIcon::Effects, ButtonColour::Purple}};
+  for (const Case& c : cases) {
+    Image on = drawSwitch(c.icon, c.colour, 120, true), off = drawSwitch(c.icon, c.colour, 120, false);
+    SCOPED_TRACE(static_cast<int>(c.icon));
+    EXPECT_GT(saturation(on), 0.45f);
+    EXPECT_LT(saturation(off), 0.2f);
+  }
+  Image on = drawSwitch(PanelIcon::Tick, ButtonColour::Green, 120, true);
+  Image off = drawSwitch(PanelIcon::Tick, ButtonColour::Green, 120, false);
+  EXPECT_LT(iconPixels(off), iconPixels(on) / 10) << "no tick on an option switched off";
 }

@@ -1,6 +1,7 @@
 // The game's sound as a player hears it: each clip clean on its own, the loops seamless,
 // and whole sessions mixed the way the output device mixes its channels (a sum of every
-// playing channel at its volume, clamped at full scale) staying clear of clipping.
+// playing channel at its volume, with headroom, then the output's limiter) staying clear
+// of clipping at the loudness phone games play at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "art/sound/SoundBank.h"
 #include "helpers/SimRun.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 
@@ -53,7 +55,7 @@ struct Loudest {
 // the same channel cuts it; a loop runs to the end of the session. Stops and volume changes
 // are not in the record, so this hears every loop as long and as loud as it was started,
 // which is louder than the game ever is.
-Loudest mixPeak(const std::vector<NullAudioDevice::Play>& plays, double end) {
+std::vector<float> mixDown(const std::vector<NullAudioDevice::Play>& plays, double end) {
   const auto clips = clipsByName();
   std::vector<float> out(static_cast<size_t>(end * kOutRate) + 1, 0.0f);
   for (size_t k = 0; k < plays.size(); ++k) {
@@ -72,6 +74,13 @@ Loudest mixPeak(const std::vector<NullAudioDevice::Play>& plays, double end) {
     for (int64_t f = from; f < to; ++f)
       out[static_cast<size_t>(f)] += p.volume * sampleAt(c, f - from, p.loop);
   }
+  return out;
+}
+
+// The loudest moment of the sum before the limiter: under 1 / kOutputHeadroom, the
+// device's mixer never clips it.
+Loudest mixPeak(const std::vector<NullAudioDevice::Play>& plays, double end) {
+  std::vector<float> out = mixDown(plays, end);
   Loudest l;
   for (size_t f = 0; f < out.size(); ++f)
     if (std::fabs(out[f]) > l.peak) l = {std::fabs(out[f]), static_cast<double>(f) / kOutRate};
@@ -109,6 +118,53 @@ constexpr const char* kBusyLevel =
     "tap Bag\nwait 1\ntap ItemLightningBall\nwait 1\nshoot -1.5 6.4\n"
     "until idle 20\nwait 4\ndump\n";
 
+// One biquad of a K-weighting filter.
+struct Biquad {
+  double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+  double step(double x) {
+    double y = b0 * x + z1;
+    z1 = b1 * x - a1 * y + z2;
+    z2 = b2 * x - a2 * y;
+    return y;
+  }
+};
+
+// Integrated loudness (LUFS) of a mono mix played on both channels, as the EBU R128 meter
+// hears it: K-weighted, in 400 ms blocks every 100 ms, gated at -70 LUFS and at 10 LU
+// under the gated mean.
+double integratedLoudness(const std::vector<float>& mono) {
+  const double pi = 3.14159265358979323846;
+  double k = std::tan(pi * 1681.974450955533 / kOutRate), q = 0.7071752369554196;
+  double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1 + k / q + k * k;
+  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  k = std::tan(pi * 38.13547087602444 / kOutRate), q = 0.5003270373238773;
+  a0 = 1 + k / q + k * k;
+  Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  std::vector<double> power;
+  for (float x : mono) {
+    double y = highPass.step(shelf.step(x));
+    power.push_back(2 * y * y);
+  }
+  const size_t block = kOutRate * 4 / 10, hop = kOutRate / 10;
+  std::vector<double> blocks;
+  for (size_t at = 0; at + block <= power.size(); at += hop) {
+    double sum = 0;
+    for (size_t i = at; i < at + block; ++i) sum += power[i];
+    blocks.push_back(sum / static_cast<double>(block));
+  }
+  auto lufs = [](double z) { return -0.691 + 10 * std::log10(z); };
+  auto gatedMean = [&](double gate) {
+    double sum = 0;
+    int n = 0;
+    for (double z : blocks)
+      if (lufs(z) > gate) sum += z, ++n;
+    return n ? sum / n : 0.0;
+  };
+  return lufs(gatedMean(lufs(gatedMean(-70)) - 10));
+}
+
 NullAudioDevice::Play startNow(int channel, const std::string& clip, float volume) {
   return {channel, clip, volume, false, 0.0};
 }
@@ -130,7 +186,11 @@ TEST(SoundMix, aBusyLevelStaysBelowFullScale) {
   std::vector<NullAudioDevice::Play> plays(device->plays().begin(), device->plays().end());
   Loudest l = mixPeak(plays, plays.back().at + 2);
   RecordProperty("peak", std::to_string(l.peak));
-  EXPECT_LT(l.peak, 0.9f) << "at " << l.at << " s";
+  EXPECT_LT(l.peak, 0.9f / kOutputHeadroom) << "at " << l.at << " s";
+  std::vector<float> mix = mixDown(plays, plays.back().at + 2);
+  Limiter limiter(kOutRate, 1, 1);
+  limiter.process(mix.data(), mix.size());
+  EXPECT_GT(limiter.deepestGain(), 0.5f) << "the limiter holds the busiest moment without squashing it";
 }
 
 // The moments the rules pile up, every clip started in the same instant, their attacks
@@ -146,7 +206,7 @@ TEST(SoundMix, pileUpsStayBelowFullScale) {
   };
   for (const auto& plays : pileUps) {
     SCOPED_TRACE(plays[1].clip);
-    EXPECT_LT(mixPeak(plays, 2.5).peak, 1.0f);
+    EXPECT_LT(mixPeak(plays, 2.5).peak, 1.0f / kOutputHeadroom);
   }
 }
 
@@ -180,4 +240,37 @@ TEST(SoundMix, musicSitsUnderTheEffects) {
   EXPECT_LT(meanDb(*b.background, 0.4f), quietestShotSound - 6);
   EXPECT_LT(meanDb(*b.map, 1), quietestShotSound - 6);
   EXPECT_LT(std::fabs(meanDb(*b.background, 0.4f) - meanDb(*b.map, 1)), 3) << "the two loops about as loud";
+}
+
+// A minute of play as the loudness tool plays it (level 7, seed 1, a shot every 2 s up
+// the board, until the level ends): as the device mixes and limits it, it sits near the
+// loudness phone games mix to, -16 LUFS, its peaks under the limiter's ceiling. The tool's
+// recording of the real game is the measure (-16.5 LUFS, true peak -3.1 dBFS); this game
+// runs on other frames, and the record keeps no fades, so it reads a little quieter.
+TEST(SoundMix, aMinuteOfPlaySitsAtPhoneLoudnessWithoutClipping) {
+  sim::SimOptions o;
+  o.assets = testsim::gameAssets();
+  o.seed = 1;
+  sim::Simulator sim(o);
+  std::string script = "level 7\n";
+  const char* aims[] = {"-1.73 1.7", "-0.24 1.7", "1.25 1.7"};
+  for (int i = 0; i < 30; ++i) script += std::string("shoot ") + aims[i % 3] + "\nwait 2\n";
+  auto r = testsim::run(sim, script);
+  ASSERT_TRUE(r.ok) << r.errors;
+  auto* device = dynamic_cast<NullAudioDevice*>(&sim.engine().audio().device());
+  ASSERT_NE(device, nullptr);
+  std::vector<NullAudioDevice::Play> plays(device->plays().begin(), device->plays().end());
+  // The record keeps no stops: the music ends where the level does.
+  double end = 60;
+  for (const NullAudioDevice::Play& p : plays)
+    if (p.clip == "gameOver" || p.clip == "win") end = std::min(end, p.at);
+  std::vector<float> mix = mixDown(plays, end);
+  Limiter(kOutRate, 1, 1).process(mix.data(), mix.size());
+  double loudness = integratedLoudness(mix);
+  RecordProperty("lufs", std::to_string(loudness));
+  EXPECT_GT(loudness, -19.5);
+  EXPECT_LT(loudness, -14.5);
+  float peak = 0;
+  for (float x : mix) peak = std::max(peak, std::fabs(x));
+  EXPECT_LE(peak, kOutputCeiling);
 }

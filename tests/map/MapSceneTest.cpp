@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "level/StarChallenge.h"
+#include "map/Challenger.h"
 #include "map/MapFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 using namespace testmap;
@@ -226,4 +229,43 @@ TEST_F(MapTest, scrollNeedsTheMapAndADistance) {
   auto outside = run("level 1\nframes 1\ndump\n");
   ASSERT_TRUE(outside.ok) << outside.errors;
   EXPECT_EQ(outside.last()["map"].type, Value::Type::Null);
+}
+
+// The map's buttons and wallet sit where the path never takes a node, so at any scroll
+// position of the path no node or star of it lies under them, on any window shape.
+TEST_F(MapTest, theButtonsAndTheWalletNeverCoverANode) {
+  const char* hud[] = {"CoinPill", "tapRate", "tapGotoCenter", "tapSound"};
+  struct Shape {
+    int width, height;
+  } shapes[] = {{540, 960}, {1080, 1920}, {390, 844}, {1280, 720}};
+  for (Shape shape : shapes) {
+    bh::sim::SimOptions options;
+    options.assets = testsim::testAssets();
+    options.width = shape.width;
+    options.height = shape.height;
+    bh::sim::Simulator sim(options);
+    std::string script = lastLock(40) + "scene 1\nwait 1\ntap tapCancel\nwait 1\n";
+    for (int level = 1; level < 40; ++level) script += stars(level, 3);
+    ASSERT_TRUE(run(sim, script).ok);
+    bh::Engine& e = sim.engine();
+    std::vector<std::pair<std::string, bh::Rect>> covers;
+    for (const char* name : hud)
+      if (bh::GameObject* o = e.find(name)) covers.push_back({name, o->getComponent<bh::UiImage>()->placement().rect});
+    ASSERT_GE(covers.size(), 3u);
+    // A step that is no whole share of the nodes' spacing brings every node past every band.
+    for (int step = 0; step < 50; ++step) {
+      for (bh::Challenger* node : e.findObjectsOfType<bh::Challenger>()) {
+        std::vector<bh::Rect> parts{node->gameObject()->getComponent<bh::UiImage>()->placement().rect};
+        for (const bh::Ref<bh::StarChallenge>& star : node->starList)
+          if (star && star->gameObject()->activeInHierarchy())
+            parts.push_back(star->gameObject()->getComponent<bh::UiImage>()->placement().rect);
+        for (const bh::Rect& part : parts)
+          for (const auto& [name, cover] : covers)
+            EXPECT_FALSE(part.overlaps(cover)) << name << " covers node " << node->level << " on " << shape.width
+                                               << "x" << shape.height << " after " << step << " drags";
+      }
+      if (HasFailure()) return;
+      ASSERT_TRUE(run(sim, "scroll -77\n").ok);
+    }
+  }
 }

@@ -17,6 +17,14 @@ TEST(MenuStoreLinks, readsThePrefixAndBothIdentifiers) {
   EXPECT_EQ(s->detailsPagePrefix, "https://shop.test/details?id=");
   EXPECT_EQ(s->packageIdentifier, "com.test.game");
   EXPECT_EQ(s->otherAppIdentifier, "com.test.other_2");
+  EXPECT_EQ(s->otherAppName, bh::content::kDefaultOtherAppName) << "the name is optional";
+
+  s = parseStoreLinkSettings(
+      "details_page_prefix = https://shop.test/details?id=\npackage_id = a.b\nother_app_id = c.d\n"
+      "other_app_name = Dragon Puzzles: Gold!\n",
+      &error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->otherAppName, "Dragon Puzzles: Gold!");
 }
 
 TEST(MenuStoreLinks, refusesMalformedTextNamingTheProblem) {
@@ -33,6 +41,8 @@ TEST(MenuStoreLinks, refusesMalformedTextNamingTheProblem) {
       {"details_page_prefix = https://a b/?id=\n" + ids, "details_page_prefix must be an http"},
       {prefix + "package_id = a.b&x=1\nother_app_id = c.d\n", "package_id may hold only"},
       {prefix + "package_id = a.b\nother_app_id = c d\n", "other_app_id may hold only"},
+      {prefix + ids + "other_app_name = A\tB\n", "line 4: other_app_name must be at most 40"},
+      {prefix + ids + "other_app_name = " + std::string(41, 'x') + "\n", "line 4: other_app_name must be"},
   };
   for (const Case& c : cases) {
     std::string error;

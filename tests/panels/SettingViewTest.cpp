@@ -124,3 +124,41 @@ TEST_F(SettingFixture, popViewHidesItselfEachTimeItIsShown) {
     EXPECT_FALSE(o->activeSelf());
   }
 }
+
+// The title and the map have a sound button that opens the same switches: each stops
+// or starts that scene's music, and closing stores them as in a level.
+TEST_F(SettingFixture, theTitleAndTheMapOpenTheSameSwitchesAndStoreThem) {
+  struct Case {
+    int scene;
+    const char* music;
+  } cases[] = {{0, "audioBackground"}, {1, "audioMap"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    auto playing = [&] {
+      for (auto& part : sound().gameObject()->components())
+        if (auto* source = dynamic_cast<bh::AudioSource*>(part.get()); source && source->sourceName == c.music)
+          return source->isPlaying();
+      return false;
+    };
+    engine().store().setInt(bh::GameController::KEY_SAVE_MUSIC, 1);
+    run("scene " + std::to_string(c.scene) + "\nwait 3\n");
+    if (c.scene == 1) run("tap tapCancel\nwait 1\n");
+    ASSERT_TRUE(playing());
+    run("tap tapSound\nwait 0.5\ntap tapMusic\n");
+    bh::GameObject* panel = engine().find("SettingView");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(engine().find("tapHome"), nullptr) << "no home or replay outside a level";
+    EXPECT_FALSE(playing());
+    run("tap tapCancel\nwait 0.5\n");
+    EXPECT_EQ(stored(bh::GameController::KEY_SAVE_MUSIC), 0);
+    EXPECT_EQ(stored(bh::GameController::KEY_SAVE_EFFECT), 1);
+    EXPECT_FALSE(panel->activeSelf()) << "closed";
+
+    run("tap tapSound\nwait 0.5\n");
+    auto* view = panel->getComponent<bh::SettingView>();
+    EXPECT_EQ(view->imgBgSound->gameObject()->getComponent<bh::UiImage>()->sprite.texture, view->bgOffSp.texture);
+    run("tap tapMusic\ntap tapCancel\nwait 0.5\n");
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(stored(bh::GameController::KEY_SAVE_MUSIC), 1);
+  }
+}

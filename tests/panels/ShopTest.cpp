@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/ShopContent.h"
 #include "panels/PanelRun.h"
+#include "panels/Toast.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 using namespace testpanels;
@@ -122,4 +127,26 @@ TEST_F(ShopFixture, anEmptyBagIconOpensTheShop) {
   EXPECT_EQ((*panel(d, "Shopview"))["texts"]["txtSumFire"].s, "0");
   d = run("tap tapCancel\nwait 0.4\ndump\n").last();
   EXPECT_EQ(d["currentGameState"].i(), bh::GAME_PLAYING);
+}
+
+// A toast cut short by closing the shop goes with it; the refusal over the first cell
+// keeps its whole line on the card.
+TEST_F(ShopFixture, aToastGoesWhenTheShopClosesAndKeepsOnTheCard) {
+  openShop(kFirePrice);
+  run("tap tapBuy2\nwait 0.1\ntap tapCancel\nwait 1\n");
+  Value d = run("tap tapShopBt\nwait 0.4\ndump\n").last();
+  ASSERT_TRUE(shopOpen());
+  EXPECT_EQ(d["toasts"].size(), 0u) << "no half-faded price stays on the panel";
+
+  d = run("tap tapBuy0\nframes 1\ndump\n").last();
+  ASSERT_EQ(d["toasts"].size(), 1u);
+  EXPECT_EQ(d["toasts"][0]["text"].s, "Need More Coins");
+  const auto* text = engine().findObjectOfType<bh::Toast>()->gameObject()->getComponent<bh::UiText>();
+  const auto* card = engine().find("Card")->getComponent<bh::UiImage>();
+  bh::UiPlacement at = text->placement();
+  float width = bh::estimatedEms(text->text) * text->fittedSize() * at.scale.y;
+  if (text->width > 0) width = std::min(width, text->width * at.scale.y);
+  bh::Rect inside = card->placement().rect;
+  EXPECT_GE(at.point.x - width * 0.5f, inside.min.x);
+  EXPECT_LE(at.point.x + width * 0.5f, inside.max.x);
 }

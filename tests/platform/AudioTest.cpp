@@ -8,6 +8,7 @@
 #include "platform/app/EngineFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -189,4 +190,29 @@ TEST(SdlAudioDevice, runsSilentWhenNoDeviceOpens) {
   s->sourceName = "audioC";
   s->play();
   EXPECT_EQ(engine.audio().takePlayed(), std::vector<std::string>{"audioC"});
+}
+
+// The output limiter: what stays under the ceiling passes raised by the make-up gain; a
+// louder frame is held at the ceiling on both channels alike, and the gain comes back
+// after the peak.
+TEST(Limiter, raisesQuietFramesHoldsLoudOnesAtTheCeilingAndRecovers) {
+  const int rate = 1000;
+  Limiter limiter(rate, 2, 2, 0.8f, 0.01f);
+  std::vector<float> s = {0.1f, -0.2f, 0.6f, 0.3f, 0.1f, 0.1f};
+  limiter.process(s.data(), s.size());
+  EXPECT_FLOAT_EQ(s[0], 0.2f);
+  EXPECT_FLOAT_EQ(s[1], -0.4f);
+  EXPECT_FLOAT_EQ(s[2], 0.8f) << "1.2 is held at the ceiling";
+  EXPECT_FLOAT_EQ(s[3], 0.4f) << "the other channel takes the same gain";
+  EXPECT_LT(s[4], 0.2f) << "still recovering";
+  EXPECT_NEAR(limiter.deepestGain(), 0.8f / 1.2f, 1e-6);
+
+  std::vector<float> after(2 * rate, 0.1f);
+  limiter.process(after.data(), after.size());
+  EXPECT_NEAR(after.back(), 0.2f, 1e-6) << "recovered well within a second";
+
+  std::vector<int16_t> pcm = {30000, -30000, 100, 100};
+  Limiter(rate, 2, 1, 0.5f).process(pcm.data(), pcm.size());
+  EXPECT_NEAR(pcm[0], 16384, 1);
+  EXPECT_NEAR(pcm[1], -16384, 1);
 }

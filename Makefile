@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve web-test clean
+.PHONY: play edit test levels-check levels-sheet deps build-release build-debug bench web web-serve web-test clean
 
 deps:
 	@bash tools/deps.sh
@@ -33,6 +33,10 @@ test: build-debug
 # winnable with shots to spare, and the difficulty chart.
 levels-check: build-release
 	./build/release/bubblehatch-check --seeds 5 --jobs $(JOBS) --chart build/levels-chart.png 1-150
+
+# Every level's board at its first shot on one PNG, build/levels-sheet.png.
+levels-sheet: build-release
+	JOBS=$(JOBS) bash tools/levels-sheet.sh
 
 bench: deps
 	cmake --preset bench >/dev/null

@@ -37,6 +37,7 @@ bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* 
     }
     if (a == "--assets") line.text(&out->assets);
     else if (a == "--seeds") line.integer(1, 1000, &out->seeds);
+    else if (a == "--first-seed") line.integer(1, 1000000, &out->firstSeed);
     else if (a == "--jobs") line.integer(1, 1024, &out->jobs);
     else if (a == "--json") out->json = true;
     else if (a == "--replay") line.text(&out->replayDir);

@@ -9,6 +9,8 @@ namespace bh::check {
 struct CheckArgs {
   std::string assets;
   int32_t seeds = 5;
+  /// The first of the seeds played; proofs play seeds nobody tuned a level on.
+  uint32_t firstSeed = 1;
   /// Games played at once, each in its own process.
   int32_t jobs = 1;
   bool json = false;
@@ -34,9 +36,9 @@ bool addLevels(const std::string& text, std::vector<int32_t>* levels, std::strin
 bool parseCheckArgs(std::vector<std::string> args, CheckArgs* out, std::string* error);
 
 inline constexpr const char* kCheckUsage =
-    "usage: bubblehatch-check [--assets DIR] [--seeds N] [--jobs J] [--json] [--replay DIR]\n"
+    "usage: bubblehatch-check [--assets DIR] [--first-seed S] [--seeds N] [--jobs J] [--json] [--replay DIR]\n"
     "                         [--chart FILE.png] [--sample N [--sample-seed S]] LEVELS...\n"
-    "LEVELS are level numbers or ranges such as 1-150. Plays every level from seeds 1 to N\n"
+    "LEVELS are level numbers or ranges such as 1-150. Plays every level from seeds S to S+N-1\n"
     "and fails, naming the level and the reason, unless each is won from at least 4 of 5\n"
     "seeds and its LIMIT leaves 2 shots over the bot's median.\n";
 

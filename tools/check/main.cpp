@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
   std::vector<GameJob> jobs;
   for (int32_t level : args.levels)
-    for (int32_t seed = 1; seed <= args.seeds; ++seed) jobs.push_back({args.assets, level, static_cast<uint32_t>(seed)});
+    for (int32_t k = 0; k < args.seeds; ++k) jobs.push_back({args.assets, level, args.firstSeed + static_cast<uint32_t>(k)});
   auto begin = std::chrono::steady_clock::now();
   bool written = true;
   std::vector<GameResult> results = playGames(jobs, args.jobs, [&](const GameResult& game) {

@@ -82,7 +82,7 @@ DesignBrief briefFor(int32_t level, int32_t attempt) {
   // A boss is a big board: the families that fill their rows or their disc.
   if (boss) {
     static const std::vector<std::string> bigClassic{"wall", "honeycomb", "curtain", "bridge", "staircase", "gate", "hourglass"};
-    static const std::vector<std::string> bigRound{"disc", "flower", "hexagon", "crescent", "clover", "square", "offcentre"};
+    static const std::vector<std::string> bigRound{"disc", "flower", "hexagon", "square"};
     const std::vector<std::string>& big = b.mode == GAME_ROUND ? bigRound : bigClassic;
     b.family = big[static_cast<size_t>(chapterOf(level) / 2 + attempt / 4) % big.size()];
   }
@@ -93,6 +93,7 @@ DesignBrief briefFor(int32_t level, int32_t attempt) {
   int32_t shrink = attempt / 4;
   if (b.mode == GAME_ROUND) {
     b.size = std::clamp((boss ? 5 : d < 0.3 ? 3 : 4) - (rest ? 1 : 0) - shrink / 2, 2, 5);
+    b.fortress = boss;
     b.blockers = d < 0.1 ? 0 : static_cast<int32_t>(std::lround(d * 6)) + (boss ? 3 : 0);
   } else {
     b.size = std::clamp(7 + static_cast<int32_t>(std::lround(d * 7)) + (boss ? 3 : 0) - (rest ? 2 : 0) - shrink, 5, 16);

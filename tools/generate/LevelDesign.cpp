@@ -143,6 +143,21 @@ class Canvas {
     }
   }
 
+  // Blockers two steps from the dad dragon, but for three gaps a turn of the variant apart.
+  void wallIn(int32_t variant) {
+    float turn = static_cast<float>(variant % 6) * kPi / 9;
+    for (Vec2i c : cells()) {
+      if (!isColour(c) || steps(c, kCentre) != 2) continue;
+      float a = std::atan2(down(kCentre) - down(c), across(c) - across(kCentre));
+      bool gap = false;
+      for (int32_t k = 0; k < 3; ++k) {
+        float d = std::fmod(std::fabs(a - turn - 2 * kPi * static_cast<float>(k) / 3) + 4 * kPi, 2 * kPi);
+        gap = gap || std::min(d, 2 * kPi - d) < 0.45f;
+      }
+      if (!gap) set(c, kBlocker);
+    }
+  }
+
   void dealColours() {
     for (Vec2i c : cells())
       if (isColour(c)) set(c, kRandom);
@@ -192,6 +207,7 @@ LevelDesign designLevel(const DesignBrief& brief) {
   if (brief.mode == GAME_ROUND) canvas.set(kCentre, kDad);
   else canvas.placeDragons(shape.dragonSpots, brief.dragons);
   canvas.placeBlockers(shape, brief.blockers);
+  if (brief.fortress) canvas.wallIn(brief.variant);
   if (brief.randomColours) canvas.dealColours();
   return canvas.finish(shape.name);
 }

@@ -26,6 +26,8 @@ struct DesignBrief {
   bool randomColours = false;
   /// Balls of one colour that lie together, about.
   int32_t patch = 4;
+  /// A round board's dad dragon walled in by blockers two steps out, with three gaps to shoot through.
+  bool fortress = false;
   /// Colours mirrored across the middle line (the shape itself stays as drawn).
   bool mirror = false;
   /// How far the LIMIT leaves the bot's hard games behind: a rest more, a boss less.

@@ -32,11 +32,11 @@ using namespace bh::generate;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bubblehatch-levelgen [--assets DIR] [--jobs J] [--seeds N] LEVELS...\n"
+    "usage: bubblehatch-levelgen [--assets DIR] [--jobs J] [--seeds N] [--skip K] LEVELS...\n"
     "       bubblehatch-levelgen [--assets DIR] --layouts\n"
     "       bubblehatch-levelgen --sheet OUT.png --shots DIR LEVELS...\n"
     "Writes DIR/Levels/N.txt for each level named (numbers or ranges such as 2-150), tuned\n"
-    "on seeds 1 to N (10 unless told); --layouts checks the layout rules of DIR/Levels;\n"
+    "on seeds 1 to N (10 unless told), passing over the first K attempts; --layouts checks the layout rules of DIR/Levels;\n"
     "--sheet tiles the screenshots DIR/N.png of the levels into one contact sheet.\n";
 
 // Attempts tried side by side, and how many rounds of them before the level is given up.
@@ -51,6 +51,8 @@ struct Options {
   std::string assets = BUBBLEHATCH_DEFAULT_ASSETS;
   int32_t jobs = 1;
   int32_t seeds = 10;
+  /// Attempts to pass over: another layout for a level whose first one is not wanted.
+  int32_t skip = 0;
   bool layouts = false;
   std::string sheet, shots;
   std::vector<int32_t> levels;
@@ -64,6 +66,7 @@ bool parse(int argc, char** argv, Options* o) {
     if (a == "--assets") line.text(&o->assets);
     else if (a == "--jobs") line.integer(1, 1024, &o->jobs);
     else if (a == "--seeds") line.integer(1, 1000, &o->seeds);
+    else if (a == "--skip") line.integer(0, 1000, &o->skip);
     else if (a == "--layouts") o->layouts = true;
     else if (a == "--sheet") line.text(&o->sheet);
     else if (a == "--shots") line.text(&o->shots);
@@ -137,7 +140,7 @@ std::vector<Candidate> tryRound(const Options& o, const fs::path& scratch, int32
   std::vector<Candidate> tried;
   std::vector<GameJob> jobs;
   for (int32_t k = 0; k < kAttemptsAtOnce; ++k) {
-    DesignBrief brief = briefFor(level, round * kAttemptsAtOnce + k);
+    DesignBrief brief = briefFor(level, o.skip + round * kAttemptsAtOnce + k);
     Candidate c{brief, designLevel(brief), {}};
     c.design.limit = kOpenLimit;
     fs::path dir = scratch / ("attempt" + std::to_string(k));
@@ -163,9 +166,11 @@ bool acceptable(const Candidate& c, int32_t level, int32_t seeds, const std::vec
   return s.wins >= seeds - seeds / 10 && distinct(layoutOf(level, c.design), others);
 }
 
+// A loss under the open LIMIT says the layout is hard, not how many shots a win takes.
 std::vector<int32_t> winningShots(const LevelSummary& s) {
   std::vector<int32_t> shots;
-  for (const GameResult& g : s.games) shots.push_back(g.won ? g.shotsUsed : kOpenLimit);
+  for (const GameResult& g : s.games)
+    if (g.won) shots.push_back(g.shotsUsed);
   return shots;
 }
 
@@ -201,12 +206,13 @@ Settled settle(const Options& o, int32_t level, const Candidate& c) {
   }
   s.threeStarShare = threeStarShareOf(s.summary);
   // Shots left over after a win are points: while three stars come too easily, a shot
-  // fewer, as long as the level still keeps to its proof.
-  while (s.threeStarShare > threeStarShare(level) && holds(s.summary, s.design.limit)) {
+  // fewer, as long as the level keeps a shot more than its proof asks on the tuning
+  // seeds, so it still holds on seeds it was not tuned on.
+  while (s.threeStarShare > threeStarShare(level)) {
     LevelDesign tighter = s.design;
     tighter.limit -= 1;
     LevelSummary sum = play(tighter);
-    if (!holds(sum, tighter.limit)) break;
+    if (!holds(sum, tighter.limit - 1)) break;
     s = {tighter, sum, threeStarShareOf(sum)};
   }
   return s;

@@ -92,7 +92,8 @@ DesignBrief briefFor(int32_t level, int32_t attempt) {
   if (boss) b.colours = std::min(5, b.colours + 1);
   int32_t shrink = attempt / 4;
   if (b.mode == GAME_ROUND) {
-    b.size = std::clamp((boss ? 5 : d < 0.3 ? 3 : 4) - (rest ? 1 : 0) - shrink / 2, 2, 5);
+    b.size = std::clamp(boss ? 5 : rest || d < 0.15 ? 3 : 4, 3, 5);
+    if (shrink >= 3) b.size = std::max(3, b.size - 1);
     b.fortress = boss;
     b.blockers = d < 0.1 ? 0 : static_cast<int32_t>(std::lround(d * 6)) + (boss ? 3 : 0);
   } else {
@@ -122,7 +123,8 @@ double threeStarShare(int32_t level) {
 }
 
 int32_t fewestShots(int32_t level) {
-  if (level <= 10 || chapterPlace(level) == ChapterPlace::Rest) return 2;
+  if (level <= 10) return 2;
+  if (chapterPlace(level) == ChapterPlace::Rest) return level > 30 ? 3 : 2;
   if (chapterPlace(level) == ChapterPlace::Boss) return 8 + static_cast<int32_t>(std::lround(difficulty(level) * 12));
   return 4 + static_cast<int32_t>(std::lround(difficulty(level) * 8));
 }

@@ -163,7 +163,10 @@ bool acceptable(const Candidate& c, int32_t level, int32_t seeds, const std::vec
   for (const GameResult& g : s.games)
     if (!g.failure.empty()) return false;
   if (inBand && (s.medianShots < fewestShots(level) || s.medianShots > mostShots(level))) return false;
-  return s.wins >= seeds - seeds / 10 && distinct(layoutOf(level, c.design), others);
+  LevelLayout mine = layoutOf(level, c.design);
+  // A board of a handful of balls, or one shot, is no level, whatever the plan asked.
+  if (level > 10 && static_cast<int32_t>(mine.cells.size()) < (c.design.mode == GAME_ROUND ? 24 : 30)) return false;
+  return s.wins >= seeds - seeds / 10 && s.medianShots >= 2 && distinct(mine, others);
 }
 
 // A loss under the open LIMIT says the layout is hard, not how many shots a win takes.

@@ -166,7 +166,7 @@ bool acceptable(const Candidate& c, int32_t level, int32_t seeds, const std::vec
   LevelLayout mine = layoutOf(level, c.design);
   // A board of a handful of balls, or one shot, is no level, whatever the plan asked.
   if (level > 10 && static_cast<int32_t>(mine.cells.size()) < (c.design.mode == GAME_ROUND ? 24 : 30)) return false;
-  return s.wins >= seeds - seeds / 10 && s.medianShots >= 2 && distinct(mine, others);
+  return s.wins >= seeds - seeds / 10 && s.medianShots >= (level > 10 ? 3 : 2) && distinct(mine, others);
 }
 
 // A loss under the open LIMIT says the layout is hard, not how many shots a win takes.

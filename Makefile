@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve web-test clean
+.PHONY: play edit test levels-check levels-sheet deps build-release build-debug bench web web-serve web-test clean
 
 deps:
 	@bash tools/deps.sh
@@ -37,6 +37,10 @@ LEVELS_PROOF = --first-seed 101 --seeds 10 --level-wins 60 --all-wins 85 --margi
 levels-check: build-release
 	./build/release/bubblehatch-check $(LEVELS_PROOF) --compare greedy,random --jobs $(JOBS) \
 	  --chart build/levels-chart.png 1-150
+
+# Every level's board at its first shot on one PNG, build/levels-sheet.png.
+levels-sheet: build-release
+	JOBS=$(JOBS) bash tools/levels-sheet.sh
 
 bench: deps
 	cmake --preset bench >/dev/null

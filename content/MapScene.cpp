@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,34 @@ const std::vector<std::string> kHints = {
     "Spend coins in the shop for special balls when a level is tough.",
 };
 
+// The levels that bring a new idea say so in their dialog instead of a drawn hint.
+const std::map<int32_t, std::string> kLevelHints = {
+    {1, "Pop the narrow neck and everything hanging under it falls, dragon and all."},
+    {2, "The dragon hides behind the pillar: bounce your shot off the wall to reach it."},
+    {3, "Cut a chain anywhere and the dragon at its end drops free."},
+    {5, "Round level: clear the balls around the dad dragon. Every hit turns the wheel."},
+    {6, "Grey blockers never match. Pop the stem they hang from and the cage falls."},
+    {7, "A lightning ball clears two whole rows: try one on the blocker shelf."},
+    {8, "A bomb clears everything two steps around it: drop one into the nest."},
+    {9, "A fire ball burns straight through: send one up the blocker column."},
+    {10, "Boss level: two dragons deep in blocker nests, and few shots to spare."},
+    {15, "Mystery board: its colours are dealt anew at every try."},
+    {20, "Boss level: a full wheel in five colours, its dad dragon walled in by blockers. Shoot through the gaps."},
+    {30, "Boss level: a curtain in five colours with three dragons along its hem."},
+    {40, "Boss level: a flower whose blockers wall in the dad dragon. Find the gaps."},
+    {50, "Boss level: four dragons in an hourglass. Pop the waist and the bulb falls."},
+    {60, "Boss level: a big hexagon wheel; a ring of blockers guards the dad dragon."},
+    {70, "Boss level: a deep hourglass with four dragons in its bulb."},
+    {80, "Boss level: a blocker ring around the dad dragon, three gaps to shoot through."},
+    {90, "Boss level: a staircase in five colours with four dragons on its steps."},
+    {100, "Boss level: the hundredth. Blockers wall in the dad dragon: turn the wheel to bring a gap round."},
+    {110, "Boss level: five dragons behind a wide gate."},
+    {120, "Boss level: a square wheel, its dad dragon walled in by blockers."},
+    {130, "Boss level: five dragons in a tall hourglass, and few shots to spare."},
+    {140, "Boss level: a hexagon wheel with a wall of blockers round the dad dragon."},
+    {150, "Final boss: the deepest wall of all, five colours and five dragons to free."},
+};
+
 constexpr Vec2 kDialogSize{460, 520};
 constexpr Vec2 kDialogOffset{0, 10};
 constexpr Vec2 kDialogStars[3] = {{-96, 100}, {0, 122}, {96, 100}};
@@ -406,6 +435,7 @@ void buildConfirmDialog(Engine& e, MapController& map) {
   animator->addState("Gone", dialogGone());
   auto* dialog = o->addComponent<ConfirmLevel>();
   dialog->stringHintList = kHints;
+  dialog->levelHintList = kLevelHints;
   const int ribbonH = px2(kRibbonSize.y);
   picture(e, "Ribbon", o, drawRibbon(px2(kRibbonSize.x), ribbonH), {0.5f, 0.5f}, kRibbonOffset, kRibbonSize);
   dialog->textLv = shadowedText(e, "textLv", o, "", kRibbonOffset + Vec2{0, ribbonBandLift(ribbonH) * 0.5f},

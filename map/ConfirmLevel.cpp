@@ -27,7 +27,10 @@ void ConfirmLevel::resetView(int32_t level, int32_t startCount) {
   currentStarCount = std::min(startCount, kMaxStars);
   Challenger::showStarsAtOnce(starList, currentStarCount);
   if (textLv) textLv->text = "LEVEL " + std::to_string(level);
-  if (textHint && !stringHintList.empty())
+  auto own = levelHintList.find(level);
+  if (textHint && own != levelHintList.end())
+    textHint->text = own->second;
+  else if (textHint && !stringHintList.empty())
     textHint->text = stringHintList[static_cast<size_t>(
         engine().random().range(0, static_cast<int>(stringHintList.size())))];
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class ConfirmLevel : public Component {
   Ref<UiText> textHint;
   std::vector<Ref<StarChallenge>> starList;
   std::vector<std::string> stringHintList;
+  /// The hint of a level that brings a new idea, shown instead of a drawn one.
+  std::map<int32_t, std::string> levelHintList;
 
   int32_t currentLevel = 0;
   int32_t currentStarCount = 0;

@@ -310,4 +310,22 @@ bool Image::savePng(const std::string& path, std::string* error) const {
   return rc == 0 ? true : fail(IMG_GetError());
 }
 
+Image Image::loadPng(const std::string& path, std::string* error) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!rgba) {
+    if (error) *error = "render: cannot read " + path + ": " + IMG_GetError();
+    return {};
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+                rows + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), static_cast<size_t>(rgba->w) * 4);
+  Image image(rgba->w, rgba->h, std::move(bytes));
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
 }  // namespace bh

@@ -88,6 +88,9 @@ class Image {
 
   /// Writes the image as PNG through SDL_image; false with a "render:" line otherwise.
   bool savePng(const std::string& path, std::string* error) const;
+  /// Reads a PNG through SDL_image as RGBA; an empty image, with a "render:" line in error,
+  /// when it cannot.
+  static Image loadPng(const std::string& path, std::string* error);
 
  private:
   template <class Sdf>

@@ -242,17 +242,18 @@ TEST(SoundMix, musicSitsUnderTheEffects) {
   EXPECT_LT(std::fabs(meanDb(*b.background, 0.4f) - meanDb(*b.map, 1)), 3) << "the two loops about as loud";
 }
 
-// A minute of play as the loudness tool plays it (level 7, seed 1, a shot every 2 s up
-// the board, until the level ends): as the device mixes and limits it, it sits near the
+// A minute of play as the loudness tool plays it (a shot every 2 s up the board, seed 1,
+// until the level ends), on a full wall of three colours of its own so that redesigned
+// levels leave the measure as it is: as the device mixes and limits it, it sits near the
 // loudness phone games mix to, -16 LUFS, its peaks under the limiter's ceiling. The tool's
 // recording of the real game is the measure (-16.5 LUFS, true peak -3.1 dBFS); this game
 // runs on other frames, and the record keeps no fades, so it reads a little quieter.
 TEST(SoundMix, aMinuteOfPlaySitsAtPhoneLoudnessWithoutClipping) {
   sim::SimOptions o;
-  o.assets = testsim::gameAssets();
+  o.assets = testsim::testAssets();
   o.seed = 1;
   sim::Simulator sim(o);
-  std::string script = "level 7\n";
+  std::string script = "level 91\n";
   const char* aims[] = {"-1.73 1.7", "-0.24 1.7", "1.25 1.7"};
   for (int i = 0; i < 30; ++i) script += std::string("shoot ") + aims[i % 3] + "\nwait 2\n";
   auto r = testsim::run(sim, script);

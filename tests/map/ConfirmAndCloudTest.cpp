@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "map/ConfirmLevel.h"
@@ -15,17 +16,18 @@ namespace {
 
 std::string hintShown(const Value& d) { return (*panel(d, "ConfirmLevel"))["texts"]["textHint"].s; }
 
-// The map open in a simulator whose dialog offers the given hints.
+// The map open in a simulator whose dialog offers the given hints, and the given levels' own.
 struct MapWithHints {
   bh::sim::Simulator sim{{.assets = testsim::testAssets()}};
-  explicit MapWithHints(std::vector<std::string> hints) {
+  explicit MapWithHints(std::vector<std::string> hints, std::map<int32_t, std::string> ownHints = {}) {
     bh::Progress::of(sim.engine()).welcomeShown = true;
     EXPECT_TRUE(run(sim, "scene 1\nframes 1\n").ok);
     auto* dialog = bh::maybeService<MapController>()->confirmPanel->getComponentInChildren<bh::ConfirmLevel>();
     dialog->stringHintList = std::move(hints);
+    dialog->levelHintList = std::move(ownHints);
   }
-  std::string reopen() {
-    bh::maybeService<MapController>()->showConfimPlay(1, 0);
+  std::string reopen(int32_t level = 1) {
+    bh::maybeService<MapController>()->showConfimPlay(level, 0);
     return hintShown(run(sim, "dump\n").last());
   }
 };
@@ -57,6 +59,16 @@ TEST_F(MapTest, dialogHintsComeFromItsList) {
   std::string before = none.reopen();
   bh::maybeService<MapController>()->confirmPanel->getComponentInChildren<bh::ConfirmLevel>()->stringHintList.clear();
   EXPECT_EQ(none.reopen(), before);
+}
+
+TEST_F(MapTest, aLevelWithANewIdeaAlwaysShowsItsOwnHint) {
+  MapWithHints map({"a", "b", "c", "d"}, {{2, "Bank it off the wall"}});
+  std::set<std::string> drawn;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(map.reopen(2), "Bank it off the wall");
+    drawn.insert(map.reopen(1));
+  }
+  EXPECT_EQ(drawn.count("Bank it off the wall"), 0u);
 }
 
 TEST_F(MapTest, cancelClicksThenHidesAndClosesAtTheClipsEnd) {

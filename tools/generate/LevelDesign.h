@@ -7,24 +7,31 @@
 
 namespace bh::generate {
 
-/// What one level should be like; the difficulty curve writes it, the designer follows it.
+/// What one level should be like; the chapter plan writes it, the designer follows it.
 struct DesignBrief {
   int32_t level = 1;
   GAME_MODE mode = GAME_CLASSIC;
-  /// Layout family, an index into the mode's families (taken modulo their number).
-  int32_t family = 0;
-  /// Colours on the board, 3 to 5.
+  /// A family of the shape library (or one of the lessons), and which of its forms.
+  std::string family = "wall";
+  int32_t variant = 0;
+  /// Colours on the board, 2 to 5.
   int32_t colours = 3;
-  /// Grid rows of a classic layout; rings around the dad dragon of a round one.
+  /// Grid rows of a classic layout; the radius around the dad dragon of a round one.
   int32_t size = 6;
   /// Baby dragons of a classic layout.
   int32_t dragons = 1;
   /// Blocker balls, about.
   int32_t blockers = 0;
-  /// Share of colour cells drawn at random each play (cell code 6).
-  float randomShare = 0;
+  /// Every colour cell is dealt at each play (cell code 6): the level's idea, never a spice.
+  bool randomColours = false;
   /// Balls of one colour that lie together, about.
   int32_t patch = 4;
+  /// A round board's dad dragon walled in by blockers two steps out, with three gaps to shoot through.
+  bool fortress = false;
+  /// Colours mirrored across the middle line (the shape itself stays as drawn).
+  bool mirror = false;
+  /// How far the LIMIT leaves the bot's hard games behind: a rest more, a boss less.
+  int32_t spare = 1;
   uint32_t seed = 1;
 };
 
@@ -34,15 +41,13 @@ struct LevelDesign {
   int32_t limit = 0;
   /// Cell codes, [row][column], as the level file holds them.
   CellTable table;
-  /// The family's name, for the generator's log.
+  /// The shape's name, for the generator's log.
   std::string family;
 };
 
-/// Lays out a level to the brief: a family's shape and colouring (most are mirror
-/// symmetric), dragons where the family puts them, blockers, random cells.
+/// Lays out a level to the brief: the shape's cells in patches of colour, dragons where
+/// the shape hangs them, blockers where the shape asks for them, nothing left unlinked.
 LevelDesign designLevel(const DesignBrief& brief);
-/// The number of layout families of a mode.
-int32_t familyCount(GAME_MODE mode);
 
 /// The level file text: MODE, LIMIT, then one line per grid row.
 std::string levelText(const LevelDesign& design);

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/ads/AdNetwork.h"
-#include "platform/render/Image.h"
 
 namespace bh {
 class Engine;
@@ -15,9 +14,5 @@ void buildAdManagers(Engine& engine);
 
 /// The house ad both networks serve: the game advertising itself.
 AdCreative houseCreative(Engine& engine);
-/// The house card's picture: bubbles over a baby dragon in its ball, px × px.
-Image drawHouseAdPicture(int px);
-/// The banner's icon: the baby dragon ball on a rounded tile, px × px.
-Image drawHouseAdIcon(int px);
 
 }  // namespace bh::content

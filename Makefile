@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play edit test levels-check deps build-release build-debug bench web web-serve web-test clean
+.PHONY: play edit test levels-check bake-list deps build-release build-debug bench web web-serve web-test clean
 
 deps:
 	@bash tools/deps.sh
@@ -31,6 +31,13 @@ test: build-debug
 
 # Every shipped level from 5 seeds: the table, a failing line per level that is not proven
 # winnable with shots to spare, and the difficulty chart.
+# Writes assets/art/bake-list.txt again from a tour of the game, when the scenes ask for
+# other art than the list says (the bake-list test fails then).
+bake-list: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS) --target bubblehatch-bake-list
+	./build/debug/bubblehatch-bake-list assets assets/art/bake-list.txt
+
 levels-check: build-release
 	./build/release/bubblehatch-check --seeds 5 --jobs $(JOBS) --chart build/levels-chart.png 1-150
 

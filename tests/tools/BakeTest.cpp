@@ -13,9 +13,11 @@
 #include "art/anim/LevelAnimations.h"
 #include "art/paint/ArtCache.h"
 #include "art/paint/BallArt.h"
+#include "art/paint/MapArt.h"
 #include "art/paint/PanelArt.h"
 #include "art/paint/SceneArt.h"
 #include "art/paint/TitleArt.h"
+#include "art/paint/WinArt.h"
 #include "art/sound/SoundBank.h"
 #include "tools/bake/Bake.h"
 
@@ -141,6 +143,8 @@ TEST(Bake, aRequestDrawsWhatTheArtKeepsUnderItsKey) {
       {"titleSky 370.000000 440.000000 -0.000000 12.500000 0.000000",
        "titleSky370.000000x440.000000w-0.000000t12.500000b0.000000",
        [] { return drawTitleSky(370, 440, {.sides = -0.0f, .top = 12.5f, .bottom = 0}); }},
+      {"map.side 2 r", "map.side2r", [] { return drawMapSide(2, true); }},
+      {"chestOpen Bomb", "chestOpenchestBomb", [] { return drawOpenChest(ChestReward::Bomb); }},
       {"anim.canvas 2", "anim.canvas2", [] { return drawComplimentCanvas(2); }},
       {"hud", "hud", [] { return drawHudBand(); }},
   };

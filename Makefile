@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: play edit test levels-check levels-sheet deps build-release build-debug bench web web-serve web-test clean
+.PHONY: play edit test levels-check levels-sheet bake-list deps build-release build-debug bench web web-serve web-test clean
 
 deps:
 	@bash tools/deps.sh
@@ -28,6 +28,13 @@ edit:
 test: build-debug
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset debug
 	$(MAKE) web-test
+
+# Writes assets/art/bake-list.txt again from a tour of the game, when the scenes ask for
+# other art than the list says (the bake-list test fails then).
+bake-list: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS) --target bubblehatch-bake-list
+	./build/debug/bubblehatch-bake-list assets assets/art/bake-list.txt
 
 # The proof of every shipped level, on seeds the generator never tunes to: each level won
 # from 6 of 10 seeds, 85 % of all games, 2 shots over the bot's median; then the greedy and

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/ads/AdNetwork.h"
-#include "platform/render/Image.h"
 
 namespace bh {
 class Engine;
@@ -16,9 +15,5 @@ void buildAdManagers(Engine& engine);
 /// The house ad both networks serve: the other app of the store links, whose call to
 /// action opens its store page (with no store links, it has no page to open).
 AdCreative houseCreative(Engine& engine);
-/// The house card's picture: the other app's gift of bubbles in confetti, px × px.
-Image drawHouseAdPicture(int px);
-/// The banner's icon: the gift of bubbles on a rounded tile, px × px.
-Image drawHouseAdIcon(int px);
 
 }  // namespace bh::content

@@ -11,7 +11,6 @@
 #include "art/anim/AnimArt.h"
 #include "art/anim/KeyedClip.h"
 #include "art/anim/LevelAnimations.h"
-#include "art/paint/ArtCache.h"
 #include "art/paint/MapArt.h"
 #include "art/paint/Palette.h"
 #include "art/paint/PanelArt.h"
@@ -286,9 +285,7 @@ MapPath buildPath(Engine& e) {
   MapPath path;
   GameObject* scroll = uiObject(e, "MapScroll");
   // The grass behind the path takes the drags.
-  Image grass(4, 4);
-  grass.clear(kGrass);
-  addUiImage(scroll, sprite(e, cachedArt("map.grass", [&] { return grass; })), {0.5f, 0.5f}, {0, 0}, kScrollSize)
+  addUiImage(scroll, sprite(e, drawMapGrass()), {0.5f, 0.5f}, {0, 0}, kScrollSize)
       ->takesTaps = true;
   path.view = scroll->addComponent<UiScrollView>();
   GameObject* content = uiObject(e, "MapContent", scroll);

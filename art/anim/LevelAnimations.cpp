@@ -137,6 +137,9 @@ StarAnims starAnimations(Renderer& r) {
   return a;
 }
 
+Image drawComplimentWord(int word) { return lettering(word); }
+Image drawComplimentCanvas(int word) { return wordCanvas(word); }
+
 ComplimentAnims complimentAnimations(Renderer& r) {
   ComplimentAnims a;
   Image great = wordCanvas(0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/Animation.h"
+#include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 
 namespace bh {
@@ -31,6 +32,9 @@ struct ComplimentAnims {
   AnimationRef perfect;       // "Perfect!"
 };
 ComplimentAnims complimentAnimations(Renderer& renderer);
+/// Compliment word 0..2 (great, nice, perfect) as lettered, and on the canvas all three share.
+Image drawComplimentWord(int word);
+Image drawComplimentCanvas(int word);
 
 /// The HUD target icon (baby or dad dragon face), posed only.
 struct TargetAnims {

@@ -1,5 +1,6 @@
 #include "art/anim/MascotAnimations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -43,6 +44,7 @@ enum Frame {
   kStand, kBlink, kSmile, kWaveIn, kWaveOut, kInhale, kBlast, kCheer, kCool, kScratch, kYawn,
   kSign10, kSign5, kSeated, kDozeLow, kDozeHigh, kWoken, kFrames
 };
+static_assert(kFrames == kMascotFigures);
 
 const Figure kFigures[kFrames] = {
     {},
@@ -468,12 +470,16 @@ AnimationRef clip(const std::string& name, const std::vector<Sprite>& frames) {
 
 std::string mascotClipsProblem() { return mascotClips().problem; }
 
+// Through the art cache, so the bake holds them and a start reads them.
+Image drawMascotFigure(int i) {
+  i = std::clamp(i, 0, kMascotFigures - 1);
+  return cachedArt("mascot" + std::to_string(i), [i] { return drawFigure(kFigures[i]); });
+}
+
 const std::vector<Image>& mascotDrawings() {
   static const std::vector<Image> drawings = [] {
     std::vector<Image> out;
-    // Through the art cache, so the bake holds them and a start reads them.
-    for (int i = 0; i < kFrames; ++i)
-      out.push_back(cachedArt("mascot" + std::to_string(i), [i] { return drawFigure(kFigures[i]); }));
+    for (int i = 0; i < kFrames; ++i) out.push_back(drawMascotFigure(i));
     return out;
   }();
   return drawings;

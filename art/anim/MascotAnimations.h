@@ -37,6 +37,10 @@ MascotAnims mascotAnimations(Renderer& renderer);
 /// What is wrong with the clips text, empty when it reads whole.
 std::string mascotClipsProblem();
 
+/// How many drawings the mascot has.
+inline constexpr int kMascotFigures = 17;
+/// Mascot drawing i, 0 to kMascotFigures − 1 (standing first), on its canvas.
+Image drawMascotFigure(int i);
 /// The drawings every clip switches between, standing first, each on the same canvas.
 const std::vector<Image>& mascotDrawings();
 

@@ -539,6 +539,14 @@ Image drawMapSegment(int variant) {
 
 Image drawMapGround() { return cachedArt("map.ground", ground); }
 
+Image drawMapGrass() {
+  return cachedArt("map.grass", [] {
+    Image grass(4, 4);
+    grass.clear(kSeamGrass);
+    return grass;
+  });
+}
+
 Image drawMapSide(int variant, bool right) {
   return cachedArt("map.side" + std::to_string(variant) + (right ? "r" : "l"), [=] { return segmentSide(variant, right); });
 }

@@ -28,6 +28,8 @@ Vec2 mapNodeSpot(int i);
 Image drawMapSegment(int variant);
 /// The start below level 1: a village at the end of the path.
 Image drawMapGround();
+/// A tile of the grass the path lies on, stretched behind the whole map.
+Image drawMapGrass();
 
 /// The country beside the path, for windows wider than it: kMapSideWidth wide on one
 /// side of segment variant's scenery, or of the start's, as high, and joining it seamlessly.

@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "art/ArtCatalogue.h"
+#include "art/anim/LevelAnimations.h"
 #include "art/paint/ArtCache.h"
 #include "art/paint/BallArt.h"
+#include "art/paint/MapArt.h"
+#include "art/paint/PanelArt.h"
+#include "art/paint/SceneArt.h"
 #include "art/paint/TitleArt.h"
+#include "art/paint/WinArt.h"
 #include "art/sound/SoundBank.h"
-#include "helpers/SimRun.h"
 #include "tools/bake/Bake.h"
 
 namespace {
@@ -52,10 +57,12 @@ struct TempDir {
 TEST(Bake, theBuildsBakeIsWhatTheCodeMakesNow) {
   std::unique_ptr<BakedPack> pack = buildsBake();
   ASSERT_NE(pack, nullptr);
+  bh::bake::BakeList list;
   bh::bake::GameBake fresh;
   std::string error;
-  ASSERT_TRUE(bh::bake::bakeGame(testsim::gameAssets(), &fresh, &error)) << error;
-  // Other tests of this process draw more art than the bake's tour asks for.
+  ASSERT_TRUE(bh::bake::readBakeList(BUBBLEHATCH_TEST_BAKE_LIST, &list, &error)) << error;
+  ASSERT_TRUE(bh::bake::bakeArt(list, &fresh, &error)) << error;
+  // Other tests of this process draw more art than the list asks for.
   BakedContent asBaked{.art = {}, .sounds = fresh.all.sounds};
   for (const std::string& key : pack->artKeys()) {
     auto it = fresh.all.art.find(key);
@@ -120,6 +127,84 @@ TEST(Bake, theGameReadsBakedImagesAndSoundsAsTheyAreDrawnAndSynthesised) {
   EXPECT_TRUE(bh::bankOf(clips));
   clips.pop_back();
   EXPECT_FALSE(bh::bankOf(clips));
+}
+
+// A written request draws what the art's own call keeps under its key, and a key names
+// the request back.
+TEST(Bake, aRequestDrawsWhatTheArtKeepsUnderItsKey) {
+  const struct {
+    std::string request, key;
+    std::function<Image()> draw;
+  } cases[] = {
+      {"colour 3 -plain 48", "colour3-plain@48", [] { return drawColourBall(3, 48, {.symbols = false}); }},
+      {"panelPill 260 208 1 p", "panelPill260x2081p", [] { return drawPillButton(ButtonColour::Orange, 260, 208, true); }},
+      {"panelRound 116 1 4 - o", "panelRound116x1161c4o",
+       [] { return drawRoundButton(PanelIcon::Settings, ButtonColour::Purple, 116, false, true); }},
+      {"titleSky 370.000000 440.000000 -0.000000 12.500000 0.000000",
+       "titleSky370.000000x440.000000w-0.000000t12.500000b0.000000",
+       [] { return drawTitleSky(370, 440, {.sides = -0.0f, .top = 12.5f, .bottom = 0}); }},
+      {"map.side 2 r", "map.side2r", [] { return drawMapSide(2, true); }},
+      {"chestOpen Bomb", "chestOpenchestBomb", [] { return drawOpenChest(ChestReward::Bomb); }},
+      {"anim.canvas 2", "anim.canvas2", [] { return drawComplimentCanvas(2); }},
+      {"hud", "hud", [] { return drawHudBand(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(artRequestFor(c.key), c.request);
+    std::string error;
+    EXPECT_EQ(drawArtRequest(c.request, &error), c.key) << error;
+    std::optional<Image> kept = ArtCache::game().find(c.key);
+    ASSERT_TRUE(kept) << c.key;
+    EXPECT_TRUE(samePixels(*kept, c.draw())) << c.key;
+  }
+  EXPECT_EQ(artRequestFor("panelRound116x1171c4"), std::nullopt) << "a round button is as wide as it is high";
+  EXPECT_EQ(artRequestFor("no such art"), std::nullopt);
+}
+
+// A request the art cannot draw as asked is refused with its reason.
+TEST(Bake, aRequestOutsideTheArtIsRefusedWithItsReason) {
+  const struct {
+    std::string request, why;
+  } cases[] = {
+      {"", "no such family"},
+      {"sky 370", "no such family"},
+      {"colour 0 128", "3 parts wanted"},
+      {"aimDot 8", "does not fit"},
+      {"colour 0 - 0", "does not fit"},
+      {"colour 0 - 99999", "does not fit"},
+      {"playButton 720 pressed", "does not fit"},
+      {"titleSky 370 440 0 0 0", "does not fit"},
+      {"map.side 0 x", "does not fit"},
+      // No reach is the plain background, kept under the plain key.
+      {"bgReach 0 0.000000 0.000000", "kept under another key"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(drawArtRequest(c.request, &error), std::nullopt) << c.request;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.request << ": " << error;
+  }
+}
+
+TEST(Bake, theListReadsBackAsWrittenAndSaysWhereItIsWrong) {
+  TempDir dir;
+  fs::create_directories(dir.path);
+  const bh::bake::BakeList list{.start = {"titleLogo 880", "colour 0 - 128"}, .rest = {"map.segment 0"}};
+  fs::path path = dir.path / "list.txt";
+  std::ofstream(path) << bh::bake::bakeListText(list);
+  bh::bake::BakeList read;
+  std::string error;
+  ASSERT_TRUE(bh::bake::readBakeList(path.string(), &read, &error)) << error;
+  EXPECT_EQ(read.start, list.start);
+  EXPECT_EQ(read.rest, list.rest);
+
+  std::ofstream(path) << "# a comment\ntitleLogo 880\n";
+  EXPECT_FALSE(bh::bake::readBakeList(path.string(), &read, &error));
+  EXPECT_NE(error.find(path.string() + ":2"), std::string::npos) << error;
+  EXPECT_FALSE(bh::bake::readBakeList((dir.path / "none.txt").string(), &read, &error));
+  EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
+
+  bh::bake::GameBake bake;
+  EXPECT_FALSE(bh::bake::bakeArt({.start = {"titleLogo 880"}, .rest = {"titleLogo"}}, &bake, &error));
+  EXPECT_NE(error.find("\"titleLogo\""), std::string::npos) << error;
 }
 
 TEST(Bake, aPackReadsBackWhatWasWrittenAndRefusesOtherCodeOrADamagedFile) {

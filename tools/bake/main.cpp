@@ -1,6 +1,6 @@
 // Bakes the game's art and sounds into the build's assets, so the game starts without
-// drawing or synthesising them: bubblehatch-bake ASSETS_DIR BAKED_DIR. BAKED_DIR gets the
-// whole bake; its start folder the part a page downloads before it starts.
+// drawing or synthesising them: bubblehatch-bake BAKE_LIST BAKED_DIR. BAKED_DIR gets the
+// whole list's art; its start folder the start's, the part a page downloads before it starts.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -20,12 +20,14 @@ bool write(const std::string& dir, const bh::content::BakedContent& content, std
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: bubblehatch-bake ASSETS_DIR BAKED_DIR\n";
+    std::cerr << "usage: bubblehatch-bake BAKE_LIST BAKED_DIR\n";
     return 2;
   }
+  bh::bake::BakeList list;
   bh::bake::GameBake bake;
   std::string error, start = (std::filesystem::path(argv[2]) / bh::content::BakedPack::kStartFolder).string();
-  if (!bh::bake::bakeGame(argv[1], &bake, &error) || !write(argv[2], bake.all, &error) ||
+  if (!bh::bake::readBakeList(argv[1], &list, &error) || !bh::bake::bakeArt(list, &bake, &error) ||
+      !write(argv[2], bake.all, &error) ||
       !write(start, bake.start, &error)) {
     std::cerr << error << "\n";
     return 1;

@@ -105,10 +105,12 @@ class Engine {
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (!o->destroying_ && o->activeInHierarchy())
-        for (auto& c : o->components())
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    // The components first: most objects hold no T, and their parents need not be walked.
+    for (auto& o : objects_) {
+      if (o->destroying_) continue;
+      for (auto& c : o->components())
+        if (auto* t = GameObject::as<T>(c.get()); t && o->activeInHierarchy()) out.push_back(t);
+    }
     return out;
   }
   /// Active object by name or tag, or nullptr.

@@ -26,6 +26,9 @@ struct BodyRecord {
   b2Vec2 bodyPos;  // where the body was then
   int layer = 0;   // the object's layer the filtering last saw
   size_t slot = 0;  // index in Impl::records
+  // How far its shapes reach from the body's origin, world units; below 0 until worked
+  // out again after its shapes or scale changed.
+  float extent = -1;
 
   b2Fixture* fixtureOf(const Collider& c) const {
     for (auto& [collider, fixture] : fixtures)

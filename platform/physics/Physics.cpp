@@ -203,6 +203,7 @@ void Physics::attach(Collider& collider) {
   // A static body's new collider joins Box2D at the next step if a moving body is near.
   bool inWorld = r.body->GetType() != b2_staticBody;
   r.fixtures.emplace_back(&collider, inWorld ? impl_->createFixture(r, collider) : nullptr);
+  r.extent = -1;
   collider.record_ = &r;
   impl_->indexStale = true;
   impl_->applyMass(r);
@@ -214,6 +215,7 @@ void Physics::detach(Collider& collider) {
   collider.record_ = nullptr;
   b2Fixture* f = r.fixtureOf(collider);
   std::erase_if(r.fixtures, [&](const auto& e) { return e.first == &collider; });
+  r.extent = -1;
   if (f) r.body->DestroyFixture(f);
   impl_->indexStale = true;
   impl_->applyMass(r);
@@ -224,6 +226,7 @@ void Physics::colliderChanged(Collider& collider) {
   assert(collider.record_ && "collider is not attached");
   BodyRecord& r = *collider.record_;
   impl_->indexStale = true;
+  r.extent = -1;
   b2Fixture* f = r.fixtureOf(collider);
   if (!f) return;
   impl_->configureFixture(r, collider, *f);

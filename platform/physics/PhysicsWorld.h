@@ -124,9 +124,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter, b2RayCastCallback {
   Reach reachOf(const BodyRecord& mover) const;
   std::vector<Reach>& groupFor(uint32_t layers);
   uint32_t layersMet(const BodyRecord& r) const;
-  bool reachable(const BodyRecord& r) const;
+  bool reachable(BodyRecord& r) const;
   bool canMeet(const BodyRecord& a, const BodyRecord& b) const;
-  static float extentOf(const BodyRecord& r);
+  static float extentOf(BodyRecord& r);
 
   // Poses (PoseSync.cpp).
   Frame parentFrame(const GameObject& parent);

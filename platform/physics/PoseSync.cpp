@@ -32,6 +32,7 @@ void Physics::Impl::syncPoses() {
     bool rescaled = p.scale != r.synced.scale;
     r.synced = p;
     if (rescaled) {
+      r.extent = -1;
       for (auto& [c, f] : r.fixtures)
         if (f) configureFixture(r, *c, *f);
       indexStale = true;
@@ -51,7 +52,9 @@ void Physics::Impl::writeBack() {
     if (r.body->GetType() == b2_staticBody || r.body->GetPosition() == r.bodyPos) continue;
     r.bodyPos = r.body->GetPosition();
     r.object->transform.setPosition({detail::fromB2(r.bodyPos), r.synced.z});
+    Vec2 scale = r.synced.scale;
     r.synced = detail::worldPose(*r.object);
+    if (r.synced.scale != scale) r.extent = -1;
     moved = true;
   }
   // Objects under a moved body have moved too.

@@ -66,15 +66,14 @@ uint32_t Physics::Impl::layersMet(const BodyRecord& r) const {
   return layers;
 }
 
-bool Physics::Impl::reachable(const BodyRecord& r) const {
+bool Physics::Impl::reachable(BodyRecord& r) const {
   if (r.fixtures.empty()) return false;
   uint32_t layer = detail::layerBit(r.object->layer);
   Vec2 at = fromB2(r.body->GetPosition());
-  float extent = -1;
   for (const ReachGroup& g : reachGroups) {
     if (!(g.layers & layer)) continue;
     for (const Reach& reach : g.reaches) {
-      if (extent < 0) extent = extentOf(r);
+      float extent = extentOf(r);
       bool near = at.x + extent >= reach.lo.x && at.x - extent <= reach.hi.x &&
                   at.y + extent >= reach.lo.y && at.y - extent <= reach.hi.y;
       if (near && canMeet(*reach.mover, r)) return true;
@@ -91,7 +90,8 @@ bool Physics::Impl::canMeet(const BodyRecord& a, const BodyRecord& b) const {
 }
 
 // How far the record's shapes reach from its body's origin, world units.
-float Physics::Impl::extentOf(const BodyRecord& r) {
+float Physics::Impl::extentOf(BodyRecord& r) {
+  if (r.extent >= 0) return r.extent;
   Vec2 scale{std::abs(r.synced.scale.x), std::abs(r.synced.scale.y)};
   float extent = 0;
   for (auto& [c, f] : r.fixtures) {
@@ -101,6 +101,7 @@ float Physics::Impl::extentOf(const BodyRecord& r) {
                               : Vec2{shape.size.x * scale.x, shape.size.y * scale.y}.length() * 0.5f + b2_polygonRadius;
     extent = std::max(extent, offset.length() + std::max(size, detail::kMinExtent));
   }
+  r.extent = extent;
   return extent;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bh {
 
@@ -85,9 +86,17 @@ Color Image::pixel(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+// Eight bytes a step: a level's scene hashes megabytes of pictures as it loads.
 uint64_t Image::contentHash() const {
   uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(width_) << 32 | height_);
-  for (uint8_t b : data_) h = (h ^ b) * 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= data_.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data_.data() + i, sizeof word);
+    h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  for (; i < data_.size(); ++i) h = (h ^ data_[i]) * 1099511628211ull;
   return h;
 }
 

@@ -88,6 +88,7 @@ Color Image::pixel(int x, int y) const {
 
 // Eight bytes a step: a level's scene hashes megabytes of pictures as it loads.
 uint64_t Image::contentHash() const {
+  if (hashKnown_) return hash_;
   uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(width_) << 32 | height_);
   size_t i = 0;
   for (; i + 8 <= data_.size(); i += 8) {
@@ -97,10 +98,13 @@ uint64_t Image::contentHash() const {
     h ^= h >> 29;
   }
   for (; i < data_.size(); ++i) h = (h ^ data_[i]) * 1099511628211ull;
+  hash_ = h;
+  hashKnown_ = true;
   return h;
 }
 
 void Image::clear(Color c) {
+  hashKnown_ = false;
   for (size_t i = 0; i < data_.size(); i += 4) {
     data_[i] = toByte(c.r);
     data_[i + 1] = toByte(c.g);
@@ -110,6 +114,7 @@ void Image::clear(Color c) {
 }
 
 void Image::blendPixel(int x, int y, Color c, float coverage) {
+  hashKnown_ = false;
   uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];
   float sa = c.a * coverage;
   if (sa <= 0) return;
@@ -217,6 +222,7 @@ void Image::line(Vec2 a, Vec2 b, float width, const Fill& fill) {
 }
 
 void Image::clipToCircle(Vec2 centre, float radius) {
+  hashKnown_ = false;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       float keep = clamp01(0.5f - (distance({x + 0.5f, y + 0.5f}, centre) - radius));

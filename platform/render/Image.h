@@ -93,6 +93,10 @@ class Image {
 
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> data_;
+  // The hash of the pixels as they are; every write forgets it. A scene that loads again
+  // hands the same cached pictures to the texture cache.
+  mutable uint64_t hash_ = 0;
+  mutable bool hashKnown_ = false;
 };
 
 }  // namespace bh

@@ -23,7 +23,7 @@ enum SPECIALBALL_TYPE : int32_t {
 };
 
 /// One ball: in a cell, in the gun, in flight or falling.
-class Ball : public Component {
+class Ball final : public Component {
  public:
   Ball_STATE currentBallState = BALL_NORMAL;
   SPECIALBALL_TYPE specialType = SPECIAL_NONE;

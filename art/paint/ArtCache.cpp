@@ -19,6 +19,8 @@ std::optional<Image> ArtCache::find(const std::string& key) {
 }
 
 Image ArtCache::keep(const std::string& key, Image image) {
+  // Hashed once here, the copies handed out skip hashing for the texture cache.
+  image.contentHash();
   std::lock_guard<std::mutex> lock(mutex_);
   return images_.emplace(key, std::move(image)).first->second;
 }

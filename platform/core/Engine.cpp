@@ -47,6 +47,7 @@ Engine::~Engine() {
   // Objects go before the subsystems they registered with.
   for (auto& o : objects_) o->markDeadWithComponents();
   objects_.clear();
+  objectKinds_.clear();
   systems_.reset();
   if (older_) older_->newer_ = newer_;
   if (newer_) newer_->older_ = older_;
@@ -71,6 +72,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
   GameObject* raw = o.get();
   raw->storeIndex_ = objects_.size();
   objects_.push_back(std::move(o));
+  objectKinds_.push_back(0);
   if (parent) raw->transform.setParent(parent, false);
   if (building()) pendingAwake_.push_back(raw);
   else raw->live_ = true;
@@ -112,6 +114,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::componentAttached(Component* c) {
+  if (c->gameObject()->alive()) objectKinds_[c->gameObject()->storeIndex_] |= kindBit(c->typeKey_);
   newComponents_.push_back(c);
   pendingStart_.push_back(c);
   GameObject* o = c->gameObject();
@@ -427,8 +430,7 @@ void Engine::destroyNow(GameObject* o) {
     if (child->alive()) destroyNow(child);
   for (auto& c : o->components_) stopSequencesOf(c.get());
   if (GameObject* p = o->transform.parent()) {
-    auto& siblings = p->transform.children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+    p->transform.removeChild(o);
     o->transform.parent_ = nullptr;
   }
   o->markDeadWithComponents();
@@ -439,8 +441,10 @@ void Engine::destroyNow(GameObject* o) {
   if (i + 1 != objects_.size()) {
     objects_[i] = std::move(objects_.back());
     objects_[i]->storeIndex_ = i;
+    objectKinds_[i] = objectKinds_.back();
   }
   objects_.pop_back();
+  objectKinds_.pop_back();
 }
 
 void Engine::compactLists() {

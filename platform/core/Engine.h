@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,10 +106,15 @@ class Engine {
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (!o->destroying_ && o->activeInHierarchy())
-        for (auto& c : o->components())
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    // The components first: most objects hold no T, and their parents need not be walked.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      if constexpr (std::is_final_v<T>)
+        if (!(objectKinds_[i] & kindBit(componentKey<T>()))) continue;
+      const GameObject& o = *objects_[i];
+      if (o.destroying_) continue;
+      for (auto& c : o.components())
+        if (auto* t = GameObject::as<T>(c.get()); t && o.activeInHierarchy()) out.push_back(t);
+    }
     return out;
   }
   /// Active object by name or tag, or nullptr.
@@ -188,6 +194,13 @@ class Engine {
   std::unique_ptr<Services> services_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // Beside each object: a bit for each class of component it holds (classes may share a
+  // bit), so a search for one class reads this list and not every object's components.
+  std::vector<uint64_t> objectKinds_;
+  static uint64_t kindBit(const void* key) {
+    auto k = reinterpret_cast<uintptr_t>(key);
+    return uint64_t(1) << ((k ^ (k >> 6)) & 63);
+  }
   // Destroyed objects wait here until no list points at them any more.
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> pendingAwake_;

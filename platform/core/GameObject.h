@@ -75,9 +75,17 @@ class GameObject : public Object {
     // Exact class first: most lookups name the class they added.
     for (auto& c : components_)
       if (c->typeKey_ == componentKey<T>()) return static_cast<T*>(c.get());
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (!std::is_final_v<T>)
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
+  }
+  /// The component as a T, or nullptr. A final class is known by its key alone, which
+  /// spares the searches over every object a dynamic_cast per component.
+  template <class T>
+  static T* as(Component* c) {
+    if constexpr (std::is_final_v<T>) return c->typeKey_ == componentKey<T>() ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
   }
   /// First T on this object or below it, depth first.
   template <class T>

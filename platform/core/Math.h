@@ -66,7 +66,14 @@ inline float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 /// Rotates v by the angle in degrees, counter-clockwise.
 inline Vec2 rotate(Vec2 v, float degrees) {
-  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  // Most things are not turned: the cosine and sine of +0 are exactly 1 and +0, which
+  // spares the calls (-0 has a sine of -0 and takes them).
+  float c = 1, s = 0;
+  if (degrees != 0 || std::signbit(degrees)) {
+    float r = degrees * kDeg2Rad;
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

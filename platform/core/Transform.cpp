@@ -30,10 +30,7 @@ void Transform::setParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   Vec3 worldPos = position();
   float worldRot = rotation();
-  if (parent_) {
-    auto& siblings = parent_->transform.children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
-  }
+  if (parent_) parent_->transform.removeChild(&owner_);
   bool wasActive = owner_.activeInHierarchy();
   parent_ = parent;
   if (parent_) parent_->transform.children_.push_back(&owner_);
@@ -42,6 +39,12 @@ void Transform::setParent(GameObject* parent, bool keepWorldPose) {
     setRotation(worldRot);
   }
   owner_.hierarchyActivityMayHaveChanged(wasActive);
+}
+
+// A child is listed once, and the rest keep their order: drawing and searches follow it.
+void Transform::removeChild(GameObject* child) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it != children_.end()) children_.erase(it);
 }
 
 WorldPose Transform::worldPose() const {

@@ -51,6 +51,8 @@ class Transform {
  private:
   friend class Engine;
   friend class GameObject;
+  void removeChild(GameObject* child);
+
   GameObject& owner_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

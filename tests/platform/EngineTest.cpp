@@ -306,3 +306,52 @@ TEST(Random, sameSeedSameSequence) {
   Random a(9), b(9);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
 }
+
+namespace {
+struct Marker final : Component {
+  int n = 0;
+};
+struct Plain : Component {};
+}  // namespace
+
+// A final class is found by its key alone: the search must still see objects moved in
+// storage by a destroy, skip inactive and destroyed ones, and keep storage order.
+TEST_F(EngineFixture, searchesForAFinalClassFollowStorageAsObjectsComeAndGo) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* o = engine.createObject("o" + std::to_string(i));
+    o->addComponent<Plain>();
+    if (i % 2 == 1) o->addComponent<Marker>()->n = i;
+    objects.push_back(o);
+  }
+  auto found = [&] {
+    std::vector<int> ns;
+    for (Marker* m : engine.findObjectsOfType<Marker>()) ns.push_back(m->n);
+    return ns;
+  };
+  EXPECT_EQ(found(), (std::vector<int>{1, 3, 5}));
+  engine.destroy(objects[0]);
+  engine.destroy(objects[1]);
+  EXPECT_EQ(found(), (std::vector<int>{3, 5})) << "an object being destroyed is not found";
+  step();
+  // The last objects took the destroyed ones' places in storage, their Markers with them.
+  EXPECT_EQ(found(), (std::vector<int>{5, 3}));
+  objects[4]->addComponent<Marker>()->n = 4;
+  EXPECT_EQ(found(), (std::vector<int>{5, 4, 3}));
+  GameObject* parent = engine.createObject("parent");
+  objects[3]->transform.setParent(parent);
+  parent->setActive(false);
+  EXPECT_EQ(found(), (std::vector<int>{5, 4})) << "an object under an inactive parent is not found";
+  EXPECT_EQ(engine.findObjectsOfType<Plain>().size(), 3u);
+}
+
+TEST(Transform, childrenKeepTheirOrderWhenOneLeaves) {
+  Engine engine = makeEngine();
+  GameObject* p = engine.createObject("p");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 4; ++i) kids.push_back(engine.createObject("c" + std::to_string(i), p));
+  kids[1]->transform.setParent(nullptr);
+  engine.destroy(kids[2]);
+  engine.frame(1.0f / 60.0f);
+  EXPECT_EQ(p->transform.children(), (std::vector<GameObject*>{kids[0], kids[3]}));
+}

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -587,4 +588,29 @@ TEST(UiTextWrap, aLevelThatCannotLoadShowsItsWholeErrorInsideTheScreen) {
     EXPECT_EQ(shown, written) << "every character is shown";
   }
   TTF_Quit();
+}
+
+// The texture cache tells pictures apart by this hash, kept between draws: every way of
+// drawing must forget it, and a copy must answer as its original.
+TEST(ImageHash, followsEveryWriteAndTravelsWithCopies) {
+  Image img(16, 16);
+  uint64_t blank = img.contentHash();
+  std::vector<uint64_t> seen{blank};
+  auto changes = [&](const char* what) {
+    SCOPED_TRACE(what);
+    uint64_t now = img.contentHash();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), now), 0);
+    seen.push_back(now);
+  };
+  img.fillCircle({8, 8}, 4, Color{1, 0, 0, 1});
+  changes("fillCircle");
+  img.clipToCircle({8, 8}, 3);
+  changes("clipToCircle");
+  img.clear(Color{0, 0, 1, 1});
+  changes("clear");
+  Image copy = img;
+  EXPECT_EQ(copy.contentHash(), img.contentHash());
+  copy.line({0, 0}, {15, 15}, 2, Color{1, 1, 1, 1});
+  EXPECT_NE(copy.contentHash(), img.contentHash());
+  EXPECT_EQ(Image(16, 16).contentHash(), blank);
 }

@@ -98,13 +98,13 @@ function watchLoading() {
     if (screen && seen.firstPaint === null)
       seen.firstPaint = { shows: !screen.hidden, logo: !!logo, bar: !!fill, at: performance.now() };
     if (fill && !screen.hidden) seen.shares.push(parseFloat(fill.style.width || '0') / 100);
+    if (seen.logoFirst === undefined && seen.shares.at(-1) > 0) seen.logoFirst = logo.complete && logo.naturalWidth > 0;
     if (/Downloading|Preparing|Running\.\.\./.test(document.body?.innerText ?? '')) seen.runtimeText = true;
     const m = window.Module;
     const s = m && m.calledRun && JSON.parse(m.ccall('bh_page_state', 'string', [], []));
     if (s && s.scene === 0 && s.frames > 0) {
       window.bhTitleAt = performance.now();
       seen.hiddenAtTitle = screen.hidden;
-      seen.logoLoaded = logo.complete && logo.naturalWidth > 0;
     } else {
       requestAnimationFrame(watch);
     }
@@ -167,6 +167,8 @@ async function main() {
       const sent0 = site.bytesSent();
       const response = await page.goto(`${site.url}index.html?seed=1`, { waitUntil: 'domcontentloaded', timeout: 60_000 });
       check(response.ok(), `the page answered ${response.status()} for ${response.url()}`);
+      await page.waitForFunction(() => window.bhTitleAt !== undefined ||
+        parseFloat(document.getElementById('loading-fill').style.width) > 30, { timeout: 60_000 });
       await game.screenshot(shot('loading'));
       await page.waitForFunction(() => window.bhTitleAt !== undefined, { timeout: 60_000 });
       timings.title = await page.evaluate(() => window.bhTitleAt);
@@ -186,7 +188,7 @@ async function main() {
       const seen = await page.evaluate(() => window.bhSeen);
       check(seen.firstPaint?.shows && seen.firstPaint.logo && seen.firstPaint.bar,
         `the first paint did not show the loading screen with its logo and bar: ${JSON.stringify(seen.firstPaint)}`);
-      check(seen.logoLoaded, 'the loading screen\'s logo did not load');
+      check(seen.logoFirst, 'the loading screen\'s logo showed only after the game\'s files began to arrive');
       check(!seen.runtimeText, 'the runtime\'s own status text showed');
       const shares = seen.shares;
       check(shares.every((s, i) => i === 0 || s >= shares[i - 1]), 'the bar went back');

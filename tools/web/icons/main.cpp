@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
   bool ok = save(icon(192, 0.8f, true), dir, "icon-192.png") && save(icon(512, 0.8f, true), dir, "icon-512.png") &&
             save(icon(512, 0.62f, false), dir, "icon-maskable-512.png") &&
             save(icon(180, 0.78f, false), dir, "apple-touch-icon.png") &&
-            save(bh::content::drawTitleLogo(480), dir, "logo.png");
+            save(bh::content::drawTitleLogo(420), dir, "logo.png");
   return ok ? 0 : 1;
 }

@@ -5,8 +5,9 @@
 // level 1, shots until it is won, reloads made at once after the win's save and after a
 // purchase, a reload with the server gone that still plays, and shared level links.
 // Prints sizes and timings; a failure names its step. Run by tools/web/web-test.sh.
-import { access, mkdir, readFile } from 'node:fs/promises';
+import { access, cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import puppeteer from 'puppeteer-core';
@@ -121,7 +122,10 @@ async function main() {
   }
   await mkdir(opts.out, { recursive: true });
   const shot = (name) => join(opts.out, `${name}.png`);
-  let site = await serveFolder(opts.site, { log: process.env.WEB_TEST_LOG ? (l) => log(l) : undefined });
+  // A copy of the site, which the test changes to publish a new version.
+  const folder = await mkdtemp(join(tmpdir(), 'bubblehatch-web-test-'));
+  await cp(opts.site, folder, { recursive: true });
+  const site = await serveFolder(folder, { log: process.env.WEB_TEST_LOG ? (l) => log(l) : undefined });
   const browser = await puppeteer.launch({
     executablePath: opts.browser,
     headless: true,
@@ -351,6 +355,29 @@ async function main() {
       return `bombs ${had.bombs} -> ${after.bombs}, coins ${had.coin} -> ${after.coin}`;
     });
 
+    await step('a new version replaces the old one on the visit after it is published', async () => {
+      const workerPath = join(folder, 'sw.js');
+      const worker = await readFile(workerPath, 'utf8');
+      const version = worker.match(/const VERSION = "([0-9a-f]+)"/)?.[1];
+      check(version, 'the published worker names no version');
+      const next = `${version}0`;
+      // A new page under the same name: the new worker's list keeps it in place of the old.
+      await writeFile(join(folder, 'index.html'), `${await readFile(index, 'utf8')}<!-- ${next} -->\n`);
+      await writeFile(workerPath, worker.replace(`"${version}"`, `"${next}"`));
+      // Their compressed copies are the old ones: the server then sends the files as they are.
+      for (const name of ['index.html', 'sw.js']) for (const ext of ['.br', '.gz']) await rm(join(folder, name + ext));
+      // The browser looks for a newer worker after a visit, once the running one is idle;
+      // the test asks at once.
+      await page.reload({ waitUntil: 'load' });
+      await game.waitFor('the old version to run', (n) => n.frames > 0, 60);
+      await page.evaluate(() => navigator.serviceWorker.register('sw.js').then((r) => r.update()));
+      await page.waitForFunction(async (name) => (await caches.keys()).join() === name, { timeout: 30_000 }, `bubblehatch-${next}`);
+      await page.reload({ waitUntil: 'load' });
+      check((await page.content()).includes(`<!-- ${next} -->`), 'the visit after the update still showed the old page');
+      await game.waitFor('the new version to run', (n) => n.frames > 0, 60);
+      return `cache bubblehatch-${version} gave way to bubblehatch-${next}`;
+    });
+
     const port = site.port;
     await step('an offline reload that plays', async () => {
       await site.close();
@@ -409,6 +436,7 @@ async function main() {
   } finally {
     await browser.close();
     await site.close();
+    await rm(folder, { recursive: true, force: true });
   }
 }
 

@@ -25,6 +25,8 @@ const { values: opts } = parseArgs({
 });
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// Its notch and home bar, which the game keeps clear of.
+const SAFE_AREA = { top: 47, bottom: 34, left: 0, right: 0 };
 // A phone on a good mobile link: 20 Mbit/s each way, 40 ms round trips.
 const PHONE_LINK = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
 const MAX_FIRST_VISIT_BYTES = 4e6;
@@ -140,6 +142,7 @@ async function main() {
     await page.evaluateOnNewDocument(watchLoading);
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: SAFE_AREA });
     const timings = {};
     let before, startCoin;
 
@@ -260,6 +263,18 @@ async function main() {
       const s = await game.waitFor('level 1 ready to play', playing, 30);
       startCoin = s.level.sumCoin;
       await game.screenshot(shot('level'));
+    });
+
+    await step('the HUD inside the safe area', async () => {
+      const canvas = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+      check(canvas.top === SAFE_AREA.top && canvas.bottom === PHONE.height - SAFE_AREA.bottom,
+        `the canvas runs from ${canvas.top} to ${canvas.bottom}, not inside the safe area`);
+      for (const name of ['tapSettingBt', 'tapShopBt']) {
+        const box = await game.find(name);
+        check(box && box.y >= SAFE_AREA.top && box.y + box.height <= PHONE.height - SAFE_AREA.bottom,
+          `${name} shows at ${JSON.stringify(box)}, outside the safe area`);
+      }
+      return `the canvas from ${canvas.top} to ${canvas.bottom} of ${PHONE.height} CSS pixels`;
     });
 
     await step('the screen kept awake in a level', async () => {

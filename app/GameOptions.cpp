@@ -30,11 +30,13 @@ bool parseGameOptions(std::vector<std::string> args, GameOptions* out, std::stri
     else if (a == "--assets") line.text(&out->assets);
     else if (a == "--store") line.text(&out->store);
     else if (a == "--screenshot") line.text(&out->screenshot);
+    else if (a == "--play-code") line.text(&out->playCode);
     else if (a == "--frame-stats") out->frameStats = true;
     else line.unknown();
   }
   *error = line.error();
-  if (error->empty() && out->edit > 0 && out->level > 0) *error = "--edit and --level cannot go together";
+  if (error->empty() && (out->edit > 0) + (out->level > 0) + !out->playCode.empty() > 1)
+    *error = "--edit, --level and --play-code cannot go together";
   return error->empty();
 }
 

@@ -16,6 +16,8 @@ struct GameOptions {
   int level = 0;
   /// 0: play; else the level whose file opens in the level editor.
   int edit = 0;
+  /// Empty: play; else the code of a shared level (LevelCode) to play on its own.
+  std::string playCode;
   std::string assets;
   /// Empty: the default progress file.
   std::string store;
@@ -43,7 +45,7 @@ std::unique_ptr<RenderBackend> makeGameBackend(const GameOptions& options, std::
 Vec2 gameScreenSize(const GameOptions& options);
 
 inline constexpr const char* kGameUsage =
-    "usage: bubblehatch [--level N | --edit N] [--assets DIR] [--store PATH] [--seed N]\n"
+    "usage: bubblehatch [--level N | --edit N | --play-code CODE] [--assets DIR] [--store PATH] [--seed N]\n"
     "                  [--width W --height H] [--screenshot FILE.png [--frames N]]\n"
     "                  [--frame-stats]\n";
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <utility>
 
+#include "content/ContentParts.h"
 #include "content/GameContent.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,21 @@ void startGame(Engine& engine, std::optional<content::StoreLinkSettings> links, 
   } else {
     engine.loadSceneNow(0);
   }
+}
+
+void startSharedLevel(Engine& engine, std::optional<content::StoreLinkSettings> links, const std::string& levelRoot,
+                      int32_t level, std::function<void()> leave) {
+  installGame(engine, std::move(links));
+  SceneBuilder away = [leave = std::move(leave)](Engine& e) {
+    if (leave) leave();
+    content::buildLevelScene(e);
+  };
+  engine.registerScene(0, away);
+  engine.registerScene(1, away);
+  GameController::currentLevel() = LevelStruct(GAME_CLASSIC, level);
+  engine.loadSceneNow(2);
+  // Only the level file comes from there: the run's settings were read as the scene was built.
+  engine.resources().setRoot(levelRoot);
 }
 
 void startEditor(Engine& engine, std::optional<content::StoreLinkSettings> links,

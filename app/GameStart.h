@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,11 @@ EngineConfig gameEngineConfig(const GameOptions& options, std::string* error);
 /// Installs the game's scenes and store links in engine and opens the first scene: the
 /// level the options ask for, else the title.
 void startGame(Engine& engine, std::optional<content::StoreLinkSettings> links, const GameOptions& options);
+/// Installs the game as startGame does and plays a shared level: the level file under
+/// levelRoot's Levels folder, as level `level`. The map and the title stand for leaving
+/// it: each calls leave when given, else the level starts again.
+void startSharedLevel(Engine& engine, std::optional<content::StoreLinkSettings> links, const std::string& levelRoot,
+                      int32_t level, std::function<void()> leave);
 /// Installs the game as startGame does and opens the level editor on its settings.
 void startEditor(Engine& engine, std::optional<content::StoreLinkSettings> links,
                  const content::EditorSettings& editor);

@@ -5,6 +5,7 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
+#include "app/SharedLevel.h"
 #include "art/paint/BakedAssets.h"
 #include "content/EditorScene.h"
 #include "content/StoreLinks.h"
@@ -74,9 +75,14 @@ int main(int argc, char** argv) {
   std::optional<bh::content::StoreLinkSettings> links =
       bh::content::loadStoreLinkSettings(bh::Resources(o.assets).filePath(bh::content::kStoreLinksFile), logLine);
   config.application = std::make_unique<bh::DesktopApplication>(links ? links->packageIdentifier : "", logLine);
-  // Trying a level in the editor wins stars and coins that the player never earned: they
-  // stay in memory.
-  if (o.edit > 0)
+  bh::SharedLevel shared;
+  if (!o.playCode.empty() && !shared.open(o.playCode, &error)) {
+    std::cerr << "bubblehatch: " << error << "\n";
+    return 1;
+  }
+  // Trying a level in the editor, or a shared one, wins stars and coins that the player
+  // never earned: they stay in memory.
+  if (o.edit > 0 || !o.playCode.empty())
     config.store = std::make_unique<bh::MemoryStore>();
   else
     config.store = bh::openSqliteStore(o.store.empty() ? bh::defaultStorePath() : o.store, logLine,
@@ -86,6 +92,8 @@ int main(int argc, char** argv) {
   bh::Engine engine = bh::makeEngine(std::move(config));
   if (o.edit > 0)
     bh::startEditor(engine, std::move(links), {o.edit, bh::programBeside(bh::LevelCheck::kProgram)});
+  else if (!o.playCode.empty())
+    bh::startSharedLevel(engine, std::move(links), shared.root(), bh::SharedLevel::kLevel, nullptr);
   else
     bh::startGame(engine, std::move(links), o);
 

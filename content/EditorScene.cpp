@@ -43,6 +43,11 @@ constexpr float kBarY = -6;
 constexpr Vec2 kBarSize{400, 14};
 constexpr Vec2 kUseButton{96, 36};
 constexpr float kCheckTextY = -50;
+// The share button sits on the board's view, over the panel's right corner.
+constexpr Vec2 kShareButton{96, 40};
+constexpr Vec2 kShareOffset{kPanelSize.x * 0.5f - 12 - kShareButton.x * 0.5f, kPanelSize.y * 0.5f + 8 + kShareButton.y * 0.5f};
+// Where the web page is served; a release build brings its own.
+constexpr const char* kSharePage = "https://play.example.com/bubblehatch/index.html";
 constexpr float kMessageY = -104;
 constexpr float kTextWidth = 516;
 constexpr float kBandHeight = layout::kHudBandHeight;
@@ -236,6 +241,9 @@ void buildEditorScene(Engine& e, const std::shared_ptr<EditSession>& session, co
   buildPalette(e, *editor, panel->gameObject(), editor->codeSprites);
   buildButtons(e, *editor, panel->gameObject());
   buildCheckLines(e, *editor, panel->gameObject());
+  editor->sharePage = kSharePage;
+  bindTap(pillButton(e, "tapShare", panel->gameObject(), ButtonColour::Blue, "SHARE", kShareOffset, kShareButton), *editor,
+          &LevelEditor::tapShare);
 }
 
 }  // namespace

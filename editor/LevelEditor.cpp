@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/LevelCode.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -308,6 +310,19 @@ void LevelEditor::tapPlay() {
   engine().resources().setRoot(session->tryFolder.root());
   Progress::of(engine()).currentLevel = LevelStruct(GAME_CLASSIC, session->level());
   engine().loadScene(playScene);
+}
+
+void LevelEditor::tapShare() {
+  if (!session) return;
+  if (std::string why = problem(); !why.empty()) {
+    session->message = "Cannot share: " + why;
+    refresh();
+    return;
+  }
+  std::string link = sharePage + "#level=" + LevelCode::encode(session->draft.text());
+  engine().log("share: " + link);
+  session->message = (engine().application().copyText(link) ? "Link copied: " : "Share this link: ") + link;
+  refresh();
 }
 
 void LevelEditor::tapUndo() {

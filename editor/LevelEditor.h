@@ -53,6 +53,8 @@ class LevelEditor : public Component {
   std::string checkerPath;
   /// The scene a try of the level plays in.
   int32_t playScene = 2;
+  /// The web page's address that a shared link of the level opens.
+  std::string sharePage;
 
   Ref<UiText> txtTitle, txtMode, txtLimit, txtMessage, txtCheck;
   /// The check's progress bar: its fill, whose width grows to fillWidth.
@@ -68,6 +70,8 @@ class LevelEditor : public Component {
   void tapSave();
   void tapCheck();
   void tapPlay();
+  /// Makes the draft a link that plays it in the web page, copies it and shows it.
+  void tapShare();
   void tapUndo();
   void tapRedo();
   /// Switches between the classic and the round mode.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "board/LevelCode.h"
 #include "board/MatrixCore.h"
 #include "level/GameController.h"
 #include "platform/core/Engine.h"
@@ -49,6 +50,7 @@ void writeLevel(sim::JsonWriter& w) {
       .key("readyToFire").value(gc->gun && gc->gun->readyToFire)
       .key("currentMatrixState").value(static_cast<int>(board->currentMatrixState))
       .key("waitForAnimation").value(board->waitForAnimation.held())
+      .key("loadFailure").value(board->loadFailure())
       .endObject();
 }
 
@@ -120,4 +122,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bh_page_find(const char* name) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* bh_page_plan_shot() {
   return bh::answer(bh::probed ? bh::plannedShot(*bh::probed) : "null");
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bh_page_level_code(const char* text) {
+  return bh::answer(text ? bh::LevelCode::encode(text) : "");
 }

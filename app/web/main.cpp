@@ -11,6 +11,7 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
+#include "app/SharedLevel.h"
 #include "app/web/PageProbe.h"
 #include "art/paint/BakedAssets.h"
 #include "content/StoreLinks.h"
@@ -21,6 +22,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SyncedStore.h"
 
 namespace {
@@ -71,19 +73,36 @@ std::unique_ptr<bh::Store> openPageStore() {
   std::string why;
   bool ready = bh::browserStorageReady(&why);
   if (!ready) logLine("store: the page has no lasting storage (" + why + ")");
+  auto keep = [](const bh::Store& flushed) { bh::syncBrowserStorage(bh::storeEntriesText(flushed)); };
   return bh::openBrowserStore(std::string(bh::kBrowserStoreFolder) + "/progress.db", ready, logLine, showAndLog,
-                              bh::syncBrowserStorage);
+                              keep, ready ? bh::pendingBrowserStorage() : "");
 }
 
 // The running game; it lives as long as the page.
 struct Game {
   std::unique_ptr<bh::Engine> engine;
   std::unique_ptr<bh::WindowLoop> loop;
+  bool started = false;
+  int scene = -1;
 };
 Game* game = nullptr;
 
+// The level scene's build index: the screen stays awake while one is played.
+constexpr int kLevelScene = 2;
+
 void frame() {
-  if (!game->loop->tick()) emscripten_cancel_main_loop();
+  if (!game->loop->tick()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  if (!game->started) {
+    game->started = true;
+    bh::showGameStarted();
+  }
+  if (int scene = game->engine->sceneIndex(); scene != game->scene) {
+    game->scene = scene;
+    bh::keepScreenAwake(scene == kLevelScene);
+  }
 }
 
 }  // namespace
@@ -101,10 +120,19 @@ int main() {
   std::optional<bh::content::StoreLinkSettings> links =
       bh::content::loadStoreLinkSettings(bh::Resources(o.assets).filePath(bh::content::kStoreLinksFile), logLine);
   config.application = std::make_unique<bh::WebApplication>(links ? links->packageIdentifier : "", logLine);
-  config.store = openPageStore();
+  // A shared level plays on its own and never opens the player's progress; leaving it
+  // opens the page as usual. A code that cannot be played says why over the usual game.
+  static bh::SharedLevel shared;
+  std::string code = bh::levelCodeOfFragment(bh::pageFragment());
+  bool sharing = !code.empty() && shared.open(code, &error);
+  if (!code.empty() && !sharing) showAndLog(error);
+  config.store = sharing ? std::make_unique<bh::MemoryStore>() : openPageStore();
 
   game = new Game{bh::newEngine(std::move(config)), nullptr};
-  bh::startGame(*game->engine, std::move(links), o);
+  if (sharing)
+    bh::startSharedLevel(*game->engine, std::move(links), shared.root(), bh::SharedLevel::kLevel, bh::leaveSharedLevel);
+  else
+    bh::startGame(*game->engine, std::move(links), o);
   bh::installPageProbe(*game->engine);
   game->loop = std::make_unique<bh::WindowLoop>(*game->engine, bh::LoopHost::Browser);
   emscripten_set_main_loop(frame, 0, 1);

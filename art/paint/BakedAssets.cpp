@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kFormat = "bubblehatch baked assets 2";
+constexpr std::string_view kFormat = "bubblehatch baked assets 3";
 // Larger sides or clips than any the game makes mean a damaged index.
 constexpr int kMaxSide = 1 << 14;
 constexpr int kMaxSamples = 1 << 26;
@@ -63,28 +63,39 @@ bool readName(std::istream& in, std::string* name) { return in.get() == ' ' && s
 
 bool fitsOnALine(const std::string& name) { return !name.empty() && name.find('\n') == std::string::npos; }
 
-// A clip is kept as each sample's step from the one before, all the low bytes and then all
-// the high bytes: the game's smooth waves then compress to two thirds of their samples when
-// a server sends the page's download, and undoing it costs next to nothing.
+// A clip is kept as each sample's miss from the curve through the three before it (a
+// third-order guess), folded so that small misses either way are small numbers, all the
+// low bytes and then all the high bytes: the game's smooth waves then compress well when a
+// server sends the page's download, and undoing it costs next to nothing. The guess and
+// the miss wrap at 16 bits, which undoes exactly.
+uint16_t guess(uint16_t a, uint16_t b, uint16_t c) { return static_cast<uint16_t>(3 * a - 3 * b + c); }
+uint16_t fold(uint16_t miss) {
+  auto m = static_cast<int16_t>(miss);
+  return static_cast<uint16_t>(m < 0 ? -2 * m - 1 : 2 * m);
+}
+uint16_t unfold(uint16_t f) { return static_cast<uint16_t>(f & 1 ? -((f + 1) >> 1) : f >> 1); }
+
 std::vector<uint8_t> steps(const std::vector<int16_t>& samples) {
   size_t n = samples.size();
   std::vector<uint8_t> out(sampleBytes(static_cast<int>(n)));
-  uint16_t last = 0;
+  uint16_t a = 0, b = 0, c = 0;
   for (size_t i = 0; i < n; ++i) {
-    auto step = static_cast<uint16_t>(static_cast<uint16_t>(samples[i]) - last);
-    out[i] = static_cast<uint8_t>(step);
-    out[n + i] = static_cast<uint8_t>(step >> 8);
-    last = static_cast<uint16_t>(samples[i]);
+    auto s = static_cast<uint16_t>(samples[i]);
+    uint16_t f = fold(static_cast<uint16_t>(s - guess(a, b, c)));
+    out[i] = static_cast<uint8_t>(f);
+    out[n + i] = static_cast<uint8_t>(f >> 8);
+    c = b, b = a, a = s;
   }
   return out;
 }
 
 void addSteps(const std::vector<uint8_t>& stored, std::vector<int16_t>* samples) {
   size_t n = samples->size();
-  uint16_t last = 0;
+  uint16_t a = 0, b = 0, c = 0;
   for (size_t i = 0; i < n; ++i) {
-    last = static_cast<uint16_t>(last + (stored[i] | stored[n + i] << 8));
-    (*samples)[i] = static_cast<int16_t>(last);
+    auto s = static_cast<uint16_t>(guess(a, b, c) + unfold(static_cast<uint16_t>(stored[i] | stored[n + i] << 8)));
+    (*samples)[i] = static_cast<int16_t>(s);
+    c = b, b = a, a = s;
   }
 }
 

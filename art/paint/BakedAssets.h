@@ -28,7 +28,8 @@ std::string_view bakedCodeStamp();
 
 /// The bake's file in its folder: a text index (the code's stamp, the content's hash, each
 /// image's size and key, each clip's rate, length and name), then the pixels and the clips'
-/// samples (stored as steps from one to the next, for a smaller compressed download).
+/// samples (stored as misses from a guess made from the samples before, for a smaller
+/// compressed download).
 /// Images are read when asked for, so those the first frame does not need wait.
 class BakedPack {
  public:

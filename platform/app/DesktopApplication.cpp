@@ -1,5 +1,6 @@
 #include "platform/app/DesktopApplication.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -71,6 +72,10 @@ void DesktopApplication::openURL(const std::string& url) {
   if (log_) log_("link: " + url);
   if (!launch_({"xdg-open", url}) && log_)
     log_("link: cannot start xdg-open for " + url + " (is xdg-utils installed?)");
+}
+
+bool DesktopApplication::copyText(const std::string& text) {
+  return SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 }  // namespace bh

@@ -21,6 +21,8 @@ class DesktopApplication : public Application {
 
   void openURL(const std::string& url) override;
   std::string identifier() const override { return identifier_; }
+  /// SDL's clipboard, which needs the window's video system.
+  bool copyText(const std::string& text) override;
 
   /// Whether a link is one the desktop may open.
   static bool mayOpen(const std::string& url);

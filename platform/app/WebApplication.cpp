@@ -7,6 +7,13 @@
 // noopener: the opened page gets no handle on the game's page.
 EM_JS(void, openTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
+// The browser writes it after the call returns; a refusal is only logged.
+EM_JS(int, copyToClipboard, (const char* text), {
+  if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+  navigator.clipboard.writeText(UTF8ToString(text)).catch(function (e) { console.warn('clipboard: ' + e); });
+  return 1;
+});
+
 namespace bh {
 
 WebApplication::WebApplication(std::string identifier, LogSink log)
@@ -20,5 +27,7 @@ void WebApplication::openURL(const std::string& url) {
   if (log_) log_("link: " + url);
   openTab(url.c_str());
 }
+
+bool WebApplication::copyText(const std::string& text) { return copyToClipboard(text.c_str()) != 0; }
 
 }  // namespace bh

@@ -15,6 +15,8 @@ class WebApplication : public Application {
 
   void openURL(const std::string& url) override;
   std::string identifier() const override { return identifier_; }
+  /// The page's clipboard, where the browser offers one (a secure page).
+  bool copyText(const std::string& text) override;
 
  private:
   std::string identifier_;

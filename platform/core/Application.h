@@ -15,6 +15,8 @@ class Application {
   virtual void openURL(const std::string& url) = 0;
   /// The app's package identifier, as the platform reports it.
   virtual std::string identifier() const = 0;
+  /// Puts text on the system's clipboard; false where there is none to use.
+  virtual bool copyText(const std::string& text) { return false; }
 
   /// Frames per second the loop aims at.
   int targetFrameRate = 60;

@@ -11,10 +11,16 @@
 #include <sstream>
 #include <tuple>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "board/LevelCode.h"
 #include "board/LevelFileParser.h"
 #include "board/LevelFileWriter.h"
 #include "editor/CheckSummary.h"
 #include "helpers/SimRun.h"
+#include "platform/app/ChildProcess.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawList.h"
@@ -420,6 +426,61 @@ TEST_F(LevelEditorTest, theCheckAndTheMessageStandClearOfTheAdBanner) {
     for (const bh::DrawItem* line : lines)
       EXPECT_GT(line->position.y - line->extent * 0.6f, bannerTop) << text << ": " << drawn.text(*line);
   }
+}
+
+namespace {
+
+// The game on the desktop, offscreen: its exit status and its error lines.
+struct GameRun {
+  int status = -1;
+  std::vector<std::string> errors;
+};
+GameRun runGame(const std::vector<std::string>& args) {
+  bh::ChildProcess game;
+  std::string error;
+  GameRun run;
+  if (!game.start(BUBBLEHATCH_GAME, args, &error)) {
+    run.errors.push_back(error);
+    return run;
+  }
+  while (!game.finished(&run.status)) {
+    game.takeLines(&run.errors);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  game.takeLines(&run.errors);
+  return run;
+}
+
+bool saysAny(const std::vector<std::string>& lines, const std::string& words) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST_F(LevelEditorTest, shareGivesALinkOfTheFileSaveWritesWhichTheGamePlaysWithoutTouchingProgress) {
+  testsim::Run r = run(std::string("edit 12\ntap tapShare\ndump\n") + kClassicPaint + "tap tapShare\ndump\ntap tapSave\n");
+  ASSERT_TRUE(r.ok) << r.errors;
+  EXPECT_EQ(r.dumps[0]["editor"]["message"].s.rfind("Cannot share: ", 0), 0u) << r.dumps[0]["editor"]["message"].s;
+  const std::string prefix = "Share this link: https://play.example.com/bubblehatch/index.html#level=";
+  std::string message = r.dumps[1]["editor"]["message"].s;
+  ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
+  std::string code = message.substr(prefix.size()), error;
+  EXPECT_EQ(bh::LevelCode::decode(code, &error), readLevel(12)) << error;
+
+  fs::path store = root_ / "progress.db";
+  fs::path shot = root_ / "shared.png";
+  GameRun played = runGame({"--play-code", code, "--store", store.string(), "--screenshot", shot.string(), "--frames", "30"});
+  EXPECT_EQ(played.status, 0) << testing::PrintToString(played.errors);
+  EXPECT_FALSE(saysAny(played.errors, "no board was built")) << testing::PrintToString(played.errors);
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_FALSE(fs::exists(store)) << "a shared level never opens the player's progress";
+
+  std::string tampered = code;
+  tampered.back() = tampered.back() == 'A' ? 'B' : 'A';
+  GameRun refused = runGame({"--play-code", tampered, "--store", store.string(), "--screenshot", shot.string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(saysAny(refused.errors, "code cannot be played: its checksum does not match"))
+      << testing::PrintToString(refused.errors);
 }
 
 TEST(CheckSummary, readsTheCheckersLinesALossCountingAllItsShots) {

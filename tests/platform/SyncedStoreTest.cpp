@@ -28,11 +28,18 @@ struct BrowserStoreFixture : ::testing::Test {
 
   int coinsOnDisk() const { return openSqliteStore(path, [](const std::string&) {})->getInt("coins", -1); }
 
-  std::unique_ptr<Store> open(bool storageReady) {
+  // The text the page keeps after the last flush, as it would hand it back on a reload.
+  std::string lastPending;
+
+  std::unique_ptr<Store> open(bool storageReady, const std::string& pending = "") {
     return openBrowserStore(
         path, storageReady, [this](const std::string& line) { log.push_back(line); },
         [this](const std::string& line) { notices.push_back(line); },
-        [this] { coinsOnDiskAtSync.push_back(coinsOnDisk()); });
+        [this](const Store& flushed) {
+          coinsOnDiskAtSync.push_back(coinsOnDisk());
+          lastPending = storeEntriesText(flushed);
+        },
+        pending);
   }
 };
 
@@ -73,6 +80,37 @@ TEST_F(BrowserStoreFixture, AFileThatCannotBeOpenedFallsBackToMemoryAndSaysSo) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("store: cannot use"), std::string::npos) << log[0];
   EXPECT_TRUE(coinsOnDiskAtSync.empty()) << "nothing to sync from memory";
+}
+
+// A reload before the copy out to IndexedDB finished finds none of the last flush: the
+// kept text puts it back, floats bit for bit.
+TEST_F(BrowserStoreFixture, PendingEntriesOfALostCopyAreWrittenBackAndFlushed) {
+  std::unique_ptr<Store> store = open(true);
+  store->setInt("coins", 42);
+  store->setInt("STAR_LV_N1Z21 1", -3);
+  store->setFloat("map", -0.1234567f);
+  store->flush();
+  std::string pending = lastPending;
+  store.reset();
+  fs::remove_all(dir);
+
+  std::unique_ptr<Store> reloaded = open(true, pending);
+  EXPECT_EQ(reloaded->getInt("coins", 0), 42);
+  EXPECT_EQ(reloaded->getInt("STAR_LV_N1Z21 1", 0), -3) << "a key with a space survives";
+  EXPECT_EQ(reloaded->getFloat("map", 0), -0.1234567f);
+  EXPECT_EQ(coinsOnDisk(), 42) << "written back with a flush";
+  EXPECT_EQ(coinsOnDiskAtSync.back(), 42) << "which syncs it out again";
+}
+
+TEST_F(BrowserStoreFixture, DamagedPendingTextIsLeftOutWhole) {
+  for (const char* text : {"i 5 coins\ni x gems\n", "i 5\n", "q 1 coins\n", "i 99999999999 coins\n", "f -1 map\n"}) {
+    fs::remove_all(dir);
+    log.clear();
+    std::unique_ptr<Store> store = open(true, text);
+    EXPECT_EQ(store->getInt("coins", -1), -1) << text;
+    ASSERT_FALSE(log.empty()) << text;
+    EXPECT_NE(log.back().find("damaged"), std::string::npos) << log.back();
+  }
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST(CommandLine, badFlagsOfTheGameAndTheSimulatorAreRefusedNamingTheFlag) {
       {Program::Game, {"--screenshot", ""}, "--screenshot needs a value"},
       {Program::Game, {"--store", ""}, "--store needs a value"},
       {Program::Game, {"--edit", "151"}, "--edit expects a whole number from 1 to 150"},
-      {Program::Game, {"--edit", "3", "--level", "4"}, "--edit and --level cannot go together"},
+      {Program::Game, {"--edit", "3", "--level", "4"}, "--edit, --level and --play-code cannot go together"},
+      {Program::Game, {"--play-code", "AQ", "--level", "4"}, "--edit, --level and --play-code cannot go together"},
+      {Program::Game, {"--play-code"}, "--play-code needs a value"},
   };
   for (const Case& c : cases) {
     std::string got = refusal(c.program, c.args);

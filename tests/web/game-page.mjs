@@ -36,16 +36,30 @@ export class GamePage {
     return s && s.scene !== undefined ? s : null;
   }
 
-  /// The screen box of the topmost active object of that name, CSS pixels: { x, y, width,
-  /// height } from the canvas's top left; null when it shows nothing.
-  find(name) {
-    return this.probe('bh_page_find', name);
+  /// Where the canvas's top left is on the page, CSS pixels (it keeps to the safe area).
+  canvasOrigin() {
+    return this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.left, y: r.top };
+    });
   }
 
-  /// The shot the level checker's bot would play now: { touch: { x, y } in CSS pixels,
-  /// swap }, or null when it sees none.
-  plannedShot() {
-    return this.probe('bh_page_plan_shot');
+  /// The screen box of the topmost active object of that name, CSS pixels: { x, y, width,
+  /// height } from the page's top left; null when it shows nothing.
+  async find(name) {
+    const box = await this.probe('bh_page_find', name);
+    if (!box) return box;
+    const o = await this.canvasOrigin();
+    return { ...box, x: box.x + o.x, y: box.y + o.y };
+  }
+
+  /// The shot the level checker's bot would play now: { touch: { x, y } in CSS pixels of
+  /// the page, swap }, or null when it sees none.
+  async plannedShot() {
+    const shot = await this.probe('bh_page_plan_shot');
+    if (!shot) return shot;
+    const o = await this.canvasOrigin();
+    return { ...shot, touch: { x: shot.touch.x + o.x, y: shot.touch.y + o.y } };
   }
 
   /// Polls the state until done(state) holds; fails naming what did not happen, with the

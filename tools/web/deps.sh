@@ -44,7 +44,7 @@ fetch_sources() {
     { log "apt-get source failed, see $dir/fetch.log"; exit 1; }
 }
 
-bash "$here/../deps.sh" emscripten nodejs tcl dpkg-dev python3 xz-utils >&2
+bash "$here/../deps.sh" emscripten nodejs tcl dpkg-dev python3 python3-fonttools xz-utils >&2
 . "$here/env.sh"
 add_source_lines
 mkdir -p "$WEB_CACHE"

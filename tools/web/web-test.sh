@@ -12,4 +12,4 @@ bash tools/deps.sh "${extra[@]}"
 
 # npm ci starts from the lock file every time; it is quick from npm's own cache.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/web-test.mjs --site build/web --out build/web-test --browser /usr/bin/chromium
+node tests/web/web-test.mjs --site build/web --levels assets/Levels --out build/web-test --browser /usr/bin/chromium

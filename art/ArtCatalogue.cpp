@@ -325,7 +325,7 @@ std::optional<std::string> drawArtRequest(std::string_view line, std::string* er
   };
   if (!family) return fail("the art draws no such family");
   std::vector<Piece> pieces = piecesOf(family->shape);
-  std::span<const std::string> parts(words.begin() + 1, words.end());
+  std::span<const std::string> parts(words.data() + 1, words.size() - 1);
   if (parts.size() != varyingCount(pieces))
     return fail(std::to_string(varyingCount(pieces)) + " parts wanted after the name, for the key " + family->shape);
   std::vector<float> values;

@@ -126,12 +126,15 @@ void buildMenuSettings(Engine& e, Vec2 anchor, Vec2 offset, float size, bool map
   auto* image = open->gameObject()->getComponent<UiImage>();
   image->anchor = anchor;
   image->offset = offset;
-  // Made after the button, the panel covers it.
-  GameObject* panel = buildPanel(e, false);
-  panel->getComponent<SettingView>()->mapTune = mapTune;
-  open->onClick.connect(*open, [p = Ref<GameObject>(panel)] {
+  // Made at the first tap, after the button, so it covers it; a scene whose panel is never
+  // opened draws none of its art (the page downloads the title's first frame's art).
+  open->onClick.connect(*open, [&e, mapTune, p = Ref<GameObject>()]() mutable {
     if (SoundManager* s = maybeService<SoundManager>()) s->playClickSound();
-    if (p) p->setActive(true);
+    if (!p) {
+      p = Ref<GameObject>(buildPanel(e, false));
+      p->getComponent<SettingView>()->mapTune = mapTune;
+    }
+    p->setActive(true);
   });
 }
 

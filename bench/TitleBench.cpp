@@ -1,7 +1,8 @@
 // The title's Play on the software renderer, offscreen, at a phone's window sizes: the
 // worst frame from the tap until the map is shown, the peak memory over those frames
 // against a level's in play, and the map's memory once it rests. Each run is a child
-// process of its own, so what one leaves in the heap does not count for the next.
+// process of its own, so what one leaves in the heap does not count for the next; each
+// reads the art and sounds from the bake, as the game does.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "art/paint/BakedAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "sim/Simulator.h"
@@ -59,6 +61,8 @@ Figures inChild(Measure measure) {
   pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
+    // The art and sounds the game reads at start-up, not painted and synthesised here.
+    if (!bh::content::useBakedAssets(BUBBLEHATCH_BAKED_DIR, [](const std::string&) {})) _exit(1);
     Figures mine = measure();
     ssize_t written = write(fds[1], mine.data(), sizeof mine);
     _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
@@ -117,7 +121,7 @@ void BM_TitleToMap(benchmark::State& state) {
     level = inChild([&] { return levelPeak(width, height); });
     title = inChild([&] { return titleToMap(width, height); });
   }
-  if (std::isnan(title[0]) || std::isnan(level[0])) state.SkipWithError("a run died or could not tap Play");
+  if (std::isnan(title[0]) || std::isnan(level[0])) state.SkipWithError("a run died, found no bake or could not tap Play");
   state.counters["worst_ms"] = title[0];
   state.counters["load_ms"] = title[1];
   state.counters["map_first_ms"] = title[2];

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr size_t kFigures = 5;
+constexpr size_t kFigures = 7;
 using Figures = std::array<double, kFigures>;
 
 bh::sim::SimOptions options(int width, int height) {
@@ -88,6 +88,29 @@ Figures levelPeak(int width, int height) {
   return {memoryMb("VmHWM")};
 }
 
+// A finger dragging the map down a window's height, a step each frame: the mean and the
+// slowest frame, ms, each drawn in full as the whole map moves.
+std::pair<double, double> dragMap(bh::sim::Simulator& sim, int width, int height) {
+  constexpr int kSteps = 30;
+  std::string error;
+  // y on a window 960 high, so the same drag at any size.
+  auto at = [&](float y) {
+    bh::Vec2 w = bh::Camera::main()->screenToWorld(
+        {static_cast<float>(width) * 0.5f, y * static_cast<float>(height) / 960.0f});
+    return std::to_string(w.x) + " " + std::to_string(w.y);
+  };
+  sim.command("press " + at(100), &error);
+  double total = 0, worst = 0;
+  for (int step = 1; step <= kSteps; ++step) {
+    auto start = std::chrono::steady_clock::now();
+    sim.command("move " + at(100 + 700.0f * static_cast<float>(step) / kSteps), &error);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    total += ms, worst = std::max(worst, ms);
+  }
+  sim.command("release", &error);
+  return {total / kSteps, worst};
+}
+
 // The slowest frame of the fade and zoom, the frame that builds the map, the map's first
 // drawn frame, the peak from the tap until the map has rested two seconds, and the map's
 // memory then.
@@ -108,12 +131,15 @@ Figures titleToMap(int width, int height) {
   double mapFirst = msOfFrame(sim);
   sim.command("wait 2", &error);
   double peak = memoryMb("VmHWM");
-  return {worst, load, mapFirst, peak, memoryMb("VmRSS")};
+  double rest = memoryMb("VmRSS");
+  auto [dragMean, dragWorst] = dragMap(sim, width, height);
+  return {worst, load, mapFirst, peak, rest, dragMean, dragWorst};
 }
 
 // worst_ms: the slowest frame of the fade and zoom; load_ms: the frame the map's scene is
 // built in; map_first_ms: the frame after, the map's first drawn; peak_ratio: the peak from the tap to the map at rest against a level's in play;
-// map_MB: resident once the map has rested two seconds.
+// map_MB: resident once the map has rested two seconds; drag_ms, drag_worst_ms: the
+// frames of a finger dragging the map after.
 void BM_TitleToMap(benchmark::State& state) {
   int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   Figures level{}, title{};
@@ -129,6 +155,8 @@ void BM_TitleToMap(benchmark::State& state) {
   state.counters["level_peak_MB"] = level[0];
   state.counters["peak_ratio"] = title[3] / level[0];
   state.counters["map_MB"] = title[4];
+  state.counters["drag_ms"] = title[5];
+  state.counters["drag_worst_ms"] = title[6];
 }
 
 }  // namespace

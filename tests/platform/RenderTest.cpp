@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "helpers/ScratchFolder.h"
@@ -420,6 +421,36 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
   };
   EXPECT_EQ(frames([](int frame) { return Vec2{20.0f + 3.0f * static_cast<float>(frame), 20}; }), 0u);
   EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
+}
+
+// A copy only ever drawn moving (a size a panel passes as it pops in) goes after two
+// seconds unused; one the layer drew stays for when it is rebuilt.
+TEST(OffscreenRender, aCopyOnlyDrawnMovingGoesSoonerThanOneTheLayerDrew) {
+  for (bool stillFirst : {false, true}) {
+    OnePicture one;
+    if (!one.backend) GTEST_SKIP() << one.error;
+    int speck = one.backend->createTexture(redDot());
+    // A speck at its own size moves in the corner, so every frame is drawn.
+    auto draw = [&](Vec2 at, Vec2 size, int frame) {
+      DrawList list;
+      list.screenSize = {200, 200};
+      for (auto [texture, where, extent] : {std::tuple{one.texture, at, size},
+                                            std::tuple{speck, Vec2{6.0f + static_cast<float>(frame % 2), 194}, Vec2{8, 8}}}) {
+        DrawItem& item = list.add(DrawItem::Kind::Sprite);
+        item.screenSpace = true;
+        item.texture = texture;
+        item.color = {1, 1, 1, 1};
+        item.position = where;
+        item.size = extent;
+      }
+      one.backend->draw(list);
+    };
+    for (int frame = 0; frame < 2 * static_cast<int>(LayerCache::kSettleFrames); ++frame)
+      draw({40.0f + (stillFirst ? 0 : 5.0f * static_cast<float>(frame)), 100}, {30, 30}, frame);
+    ASSERT_EQ(one.backend->stretchedCopies(), 1u);
+    for (int frame = 0; frame < 200; ++frame) draw({40.0f + 0.5f * static_cast<float>(frame % 100), 150}, {40, 40}, frame);
+    EXPECT_EQ(one.backend->stretchedCopies(), stillFirst ? 2u : 1u) << (stillFirst ? "held still first" : "moving only");
+  }
 }
 
 // A stretched copy not drawn when the whole layer is drawn anew (another scene) goes

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "helpers/ScratchFolder.h"
@@ -371,6 +370,17 @@ Image redDot() {
   return picture;
 }
 
+// A picture over size window pixels about at, untinted.
+DrawItem& addPicture(DrawList& list, int texture, Vec2 at, Vec2 size) {
+  DrawItem& item = list.add(DrawItem::Kind::Sprite);
+  item.screenSpace = true;
+  item.texture = texture;
+  item.color = {1, 1, 1, 1};
+  item.position = at;
+  item.size = size;
+  return item;
+}
+
 // One small picture on a 200 × 200 surface, drawn alone in a frame as asked.
 struct OnePicture {
   std::string error;
@@ -382,12 +392,7 @@ struct OnePicture {
   void draw(Vec2 at, Vec2 size, float degrees = 0, bool flipX = false) {
     DrawList list;
     list.screenSize = {200, 200};
-    DrawItem& item = list.add(DrawItem::Kind::Sprite);
-    item.screenSpace = true;
-    item.texture = texture;
-    item.color = {1, 1, 1, 1};
-    item.position = at;
-    item.size = size;
+    DrawItem& item = addPicture(list, texture, at, size);
     item.rotation = degrees;
     item.flipX = flipX;
     backend->draw(list);
@@ -434,15 +439,8 @@ TEST(OffscreenRender, aCopyOnlyDrawnMovingGoesSoonerThanOneTheLayerDrew) {
     auto draw = [&](Vec2 at, Vec2 size, int frame) {
       DrawList list;
       list.screenSize = {200, 200};
-      for (auto [texture, where, extent] : {std::tuple{one.texture, at, size},
-                                            std::tuple{speck, Vec2{6.0f + static_cast<float>(frame % 2), 194}, Vec2{8, 8}}}) {
-        DrawItem& item = list.add(DrawItem::Kind::Sprite);
-        item.screenSpace = true;
-        item.texture = texture;
-        item.color = {1, 1, 1, 1};
-        item.position = where;
-        item.size = extent;
-      }
+      addPicture(list, one.texture, at, size);
+      addPicture(list, speck, {6.0f + static_cast<float>(frame % 2), 194}, {8, 8});
       one.backend->draw(list);
     };
     for (int frame = 0; frame < 2 * static_cast<int>(LayerCache::kSettleFrames); ++frame)
@@ -560,17 +558,9 @@ TEST(OffscreenRender, aPictureZoomedWholeTimesPastTheOutputIsScaledOnlyWhereItIs
   auto draw = [&](bool withDot, int frame) {
     DrawList list;
     list.screenSize = {200, 200};
-    auto add = [&](int texture, Vec2 at, Vec2 size) {
-      DrawItem& item = list.add(DrawItem::Kind::Sprite);
-      item.screenSpace = true;
-      item.texture = texture;
-      item.color = {1, 1, 1, 1};
-      item.position = at;
-      item.size = size;
-    };
-    add(one.texture, {100, 130}, {200, 300});
-    if (withDot) add(dot, {93, 101}, {8, 8});
-    add(dot, {6.0f + static_cast<float>(frame % 2), 194}, {8, 8});
+    addPicture(list, one.texture, {100, 130}, {200, 300});
+    if (withDot) addPicture(list, dot, {93, 101}, {8, 8});
+    addPicture(list, dot, {6.0f + static_cast<float>(frame % 2), 194}, {8, 8});
     one.backend->draw(list);
   };
   for (int frame = 0; frame < 2 * static_cast<int>(LayerCache::kSettleFrames); ++frame) draw(true, frame);

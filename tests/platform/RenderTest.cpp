@@ -428,29 +428,6 @@ TEST(OffscreenRender, movingPicturesAreStretchedOnceOnlyAtASizeTheyKeep) {
   EXPECT_EQ(frames([](int) { return Vec2{30, 30}; }), 1u);
 }
 
-// A copy only ever drawn moving (a size a panel passes as it pops in) goes after two
-// seconds unused; one the layer drew stays for when it is rebuilt.
-TEST(OffscreenRender, aCopyOnlyDrawnMovingGoesSoonerThanOneTheLayerDrew) {
-  for (bool stillFirst : {false, true}) {
-    OnePicture one;
-    if (!one.backend) GTEST_SKIP() << one.error;
-    int speck = one.backend->createTexture(redDot());
-    // A speck at its own size moves in the corner, so every frame is drawn.
-    auto draw = [&](Vec2 at, Vec2 size, int frame) {
-      DrawList list;
-      list.screenSize = {200, 200};
-      addPicture(list, one.texture, at, size);
-      addPicture(list, speck, {6.0f + static_cast<float>(frame % 2), 194}, {8, 8});
-      one.backend->draw(list);
-    };
-    for (int frame = 0; frame < 2 * static_cast<int>(LayerCache::kSettleFrames); ++frame)
-      draw({40.0f + (stillFirst ? 0 : 5.0f * static_cast<float>(frame)), 100}, {30, 30}, frame);
-    ASSERT_EQ(one.backend->stretchedCopies(), 1u);
-    for (int frame = 0; frame < 200; ++frame) draw({40.0f + 0.5f * static_cast<float>(frame % 100), 150}, {40, 40}, frame);
-    EXPECT_EQ(one.backend->stretchedCopies(), stillFirst ? 2u : 1u) << (stillFirst ? "held still first" : "moving only");
-  }
-}
-
 // A stretched copy not drawn when the whole layer is drawn anew (another scene) goes
 // then, not seconds later; one drawn again stays.
 TEST(OffscreenRender, stretchedCopiesTheWholeLayerNoLongerDrawsAreFreed) {

@@ -10,7 +10,7 @@ namespace bh {
 
 namespace {
 // Stretched pictures, wanted only when the layer is redrawn, are kept this many frames
-// unused; those only drawn moving, and turns asked for and not copied, go sooner.
+// unused; turns asked for and not copied are forgotten sooner.
 constexpr uint64_t kStretchedKeepFrames = 600, kAskedKeepFrames = 120;
 // Turned copies, one for each whole degree and size a picture holds (finer steps no one
 // sees): past this budget the least recently drawn go.
@@ -32,15 +32,15 @@ size_t SdlCopies::stretchedCount() const {
 }
 
 void SdlCopies::evictUnused() {
-  dropStretchedUnusedFor(kStretchedKeepFrames, kAskedKeepFrames);
+  dropStretchedUnusedFor(kStretchedKeepFrames);
   std::erase_if(turnsAsked_, [&](const auto& asked) { return canvas_.frame - asked.second > kAskedKeepFrames; });
 }
 
-void SdlCopies::dropStretchedNotDrawnNow() { dropStretchedUnusedFor(0, 0); }
+void SdlCopies::dropStretchedNotDrawnNow() { dropStretchedUnusedFor(0); }
 
-void SdlCopies::dropStretchedUnusedFor(uint64_t frames, uint64_t movingFrames) {
+void SdlCopies::dropStretchedUnusedFor(uint64_t frames) {
   std::erase_if(stretched_, [&](const auto& entry) {
-    bool old = canvas_.frame - entry.second.lastFrame > (entry.second.moving ? movingFrames : frames);
+    bool old = canvas_.frame - entry.second.lastFrame > frames;
     if (old && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return old;
   });
@@ -182,11 +182,10 @@ SDL_Texture* SdlCopies::stretchedTo(int picture, int width, int height, bool set
   auto it = stretched_.find(key);
   if (it != stretched_.end() && it->second.texture) {
     it->second.lastFrame = canvas_.frame;
-    it->second.moving = it->second.moving && !settled;
     return it->second.texture;
   }
   if (!settled && (it == stretched_.end() || it->second.lastFrame == canvas_.frame)) {
-    stretched_.insert_or_assign(key, Stretched{nullptr, canvas_.frame, true});
+    stretched_.insert_or_assign(key, Stretched{nullptr, canvas_.frame});
     return nullptr;
   }
   if (it != stretched_.end()) stretched_.erase(it);
@@ -194,7 +193,7 @@ SDL_Texture* SdlCopies::stretchedTo(int picture, int width, int height, bool set
     tint(source, {1, 1, 1, 1});
     SDL_RenderCopy(canvas_.renderer, source, nullptr, nullptr);
   });
-  if (t) stretched_.emplace(key, Stretched{t, canvas_.frame, !settled});
+  if (t) stretched_.emplace(key, Stretched{t, canvas_.frame});
   return t;
 }
 

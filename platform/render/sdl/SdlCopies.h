@@ -45,8 +45,6 @@ class SdlCopies {
   struct Stretched {
     SDL_Texture* texture;
     uint64_t lastFrame;
-    // Only drawn moving so far (a panel popping in passes sizes it never rests at).
-    bool moving;
   };
   // Pictures turned (or mirrored) once at a whole degree and a size in pixels, by
   // picture, size, degree and mirroring, then copied plainly: drawing two textured
@@ -63,7 +61,7 @@ class SdlCopies {
   };
 
   SDL_Texture* stretchedTo(int picture, int width, int height, bool settled);
-  void dropStretchedUnusedFor(uint64_t frames, uint64_t movingFrames);
+  void dropStretchedUnusedFor(uint64_t frames);
   static TurnedBox turnedBox(int width, int height, int degrees);
   const Turned* turnedCopy(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);
   Turned makeTurned(int picture, int width, int height, int degrees, int flip, const TurnedBox& box);

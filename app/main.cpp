@@ -1,4 +1,6 @@
 // Bubble Hatch on the desktop: an SDL window with the mouse as the touch.
+#include <malloc.h>
+
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -51,6 +53,9 @@ void printFirstFrame(std::chrono::steady_clock::duration sinceMain) {
 
 int main(int argc, char** argv) {
   auto mainStart = std::chrono::steady_clock::now();
+  // Each thread that allocates (sound synthesis, the audio device) would get a heap of
+  // its own, which glibc keeps: the peak memory then varied by 20 MB from run to run.
+  mallopt(M_ARENA_MAX, 2);
   bh::GameOptions o;
   o.assets = BUBBLEHATCH_DEFAULT_ASSETS;
   std::string error;

@@ -371,6 +371,17 @@ Image redDot() {
   return picture;
 }
 
+// A picture over size window pixels about at, untinted.
+DrawItem& addPicture(DrawList& list, int texture, Vec2 at, Vec2 size) {
+  DrawItem& item = list.add(DrawItem::Kind::Sprite);
+  item.screenSpace = true;
+  item.texture = texture;
+  item.color = {1, 1, 1, 1};
+  item.position = at;
+  item.size = size;
+  return item;
+}
+
 // One small picture on a 200 × 200 surface, drawn alone in a frame as asked.
 struct OnePicture {
   std::string error;
@@ -382,12 +393,7 @@ struct OnePicture {
   void draw(Vec2 at, Vec2 size, float degrees = 0, bool flipX = false) {
     DrawList list;
     list.screenSize = {200, 200};
-    DrawItem& item = list.add(DrawItem::Kind::Sprite);
-    item.screenSpace = true;
-    item.texture = texture;
-    item.color = {1, 1, 1, 1};
-    item.position = at;
-    item.size = size;
+    DrawItem& item = addPicture(list, texture, at, size);
     item.rotation = degrees;
     item.flipX = flipX;
     backend->draw(list);
@@ -510,6 +516,47 @@ TEST(OffscreenRender, aPictureZoomedFarPastTheOutputShowsWhatFallsThere) {
     for (int x : {150 + blur, 199}) EXPECT_TRUE(at(x, 2) > 200 && at(x, 0) < 50) << "blue at " << x << ", " << zoom << " times";
     EXPECT_TRUE(at(150, 0) > 60 && at(150, 2) > 60) << "both at the line, " << zoom << " times";
   }
+}
+
+// A picture magnified a whole number of times past the output (a map's strip) keeps no
+// stretched copy; where something over it leaves, the box drawn again matches the
+// picture drawn whole, with no seam at the box's edges.
+TEST(OffscreenRender, aPictureZoomedWholeTimesPastTheOutputIsScaledOnlyWhereItIsDrawnAgain) {
+  Image cells(50, 75);
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 15; ++j)
+      cells.fillRoundedRect({5.0f * static_cast<float>(i), 5.0f * static_cast<float>(j)},
+                            {5.0f * static_cast<float>(i + 1), 5.0f * static_cast<float>(j + 1)}, 0,
+                            Fill(Color{static_cast<float>(i * 37 % 10) / 10, static_cast<float>(j * 53 % 10) / 10,
+                                       static_cast<float>((i + j) % 5) / 5, 1}));
+  OnePicture one(cells);
+  if (!one.backend) GTEST_SKIP() << one.error;
+  int dot = one.backend->createTexture(redDot());
+  // A speck that moves in the corner has every frame drawn.
+  auto draw = [&](bool withDot, int frame) {
+    DrawList list;
+    list.screenSize = {200, 200};
+    addPicture(list, one.texture, {100, 130}, {200, 300});
+    if (withDot) addPicture(list, dot, {93, 101}, {8, 8});
+    addPicture(list, dot, {6.0f + static_cast<float>(frame % 2), 194}, {8, 8});
+    one.backend->draw(list);
+  };
+  for (int frame = 0; frame < 2 * static_cast<int>(LayerCache::kSettleFrames); ++frame) draw(true, frame);
+  draw(false, 0);
+  ASSERT_TRUE(one.backend->layers().rebuild());
+  float redrawn = 0;
+  for (const Rect& box : one.backend->layers().rebuilt()) redrawn += box.size().x * box.size().y;
+  ASSERT_LT(redrawn, 200.0f * 200.0f / 2) << "redrawn in part";
+  std::vector<int> redrawnInPart = one.pixels();
+  EXPECT_EQ(one.backend->stretchedCopies(), 0u);
+  one.backend->invalidate();
+  draw(false, 0);
+  std::vector<int> drawnWhole = one.pixels();
+  ASSERT_EQ(drawnWhole.size(), 200u * 200u * 4u);
+  EXPECT_TRUE(redrawnInPart == drawnWhole);
+  // Magnified by a fraction, its parts would land a hair off the whole: it keeps a copy.
+  for (int frame = 0; frame < 12; ++frame) one.draw({100, 130.0f + 0.001f * static_cast<float>(frame % 2)}, {210, 300});
+  EXPECT_EQ(one.backend->stretchedCopies(), 1u);
 }
 
 // Only the part a picture's see-through margins leave is uploaded: it is still drawn where

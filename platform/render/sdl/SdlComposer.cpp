@@ -65,12 +65,14 @@ void SdlComposer::compose(const DrawList& list, const Frame& f, LayerCache& laye
   if (!layered) {
     drawBase(list, f);
     for (const DrawItem& item : list.items) drawItem(list, item, f);
+    canvas_.endFrame();
     return;
   }
   if (layers.rebuild()) drawLayer(list, f, layers);
   if (canvas_.software) drawDamage(list, f, layers, window);
   else drawOver(list, f, layers);
   if (rebuiltWhole(layers, canvas_.outputSize())) copies_.dropStretchedNotDrawnNow();
+  canvas_.endFrame();
 }
 
 // Only where items joined or left the layer: its base and the layer's items there.

@@ -82,7 +82,7 @@ SDL_Texture* SdlCopies::scratchTurn(int picture, int width, int height, int degr
     if (!scratch_) return nullptr;
     SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
   }
-  drawInto(scratch_, {0, 0, box.width, box.height}, pictures_[picture].texture,
+  canvas_.drawInto(scratch_, {0, 0, box.width, box.height}, pictures_[picture].texture,
            [&] { drawTurnedPicture(picture, width, height, degrees, flip, box); });
   return scratch_;
 }
@@ -170,11 +170,14 @@ SDL_Texture* SdlCopies::stretchedTo(int picture, int width, int height, bool set
   int w = 0, h = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
   if (w == width && h == height) return source;
-  // A copy far larger than the output (a picture zoomed past it) holds mostly what is
-  // never shown; a backdrop a little larger keeps one, as it is drawn again each time
-  // the layer is rebuilt.
+  // A copy larger than the output holds much that is not shown at once. A backdrop a
+  // little larger keeps one, as it is drawn again each time the layer is rebuilt; not
+  // one magnified a whole number of times (a map's strip), whose parts stretch to the
+  // very pixels the copy would hold.
   Vec2 out = canvas_.outputSize();
-  if (static_cast<float>(width) * static_cast<float>(height) > kLargestCopyShare * out.x * out.y) return nullptr;
+  float copy = static_cast<float>(width) * static_cast<float>(height), shown = out.x * out.y;
+  bool wholeZoom = width % w == 0 && height % h == 0;
+  if (copy > (wholeZoom ? 1 : kLargestCopyShare) * shown) return nullptr;
   uint64_t key = static_cast<uint64_t>(picture) << 40 | static_cast<uint64_t>(width) << 20 | static_cast<uint64_t>(height);
   auto it = stretched_.find(key);
   if (it != stretched_.end() && it->second.texture) {
@@ -194,34 +197,15 @@ SDL_Texture* SdlCopies::stretchedTo(int picture, int width, int height, bool set
   return t;
 }
 
-// A new texture of width × height with what draw puts there from source, as drawInto
-// does; null where none can be made.
+// A new texture of width × height with what draw puts there from source, as the
+// canvas's drawInto does; null where none can be made.
 template <class Draw>
 SDL_Texture* SdlCopies::copyOf(SDL_Texture* source, int width, int height, Draw draw) {
   SDL_Texture* t = SDL_CreateTexture(canvas_.renderer, canvas_.pictureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
-  drawInto(t, {0, 0, width, height}, source, draw);
+  canvas_.drawInto(t, {0, 0, width, height}, source, draw);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
-}
-
-// Clears the area of the texture and has draw put the source's pixels there as they are
-// (not blended over the clear ones), then goes back to drawing where it drew.
-template <class Draw>
-void SdlCopies::drawInto(SDL_Texture* t, const SDL_Rect& area, SDL_Texture* source, Draw draw) {
-  SDL_Renderer* renderer = canvas_.renderer;
-  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer, &clip);
-  SDL_SetRenderTarget(renderer, t);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer, &area);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  draw();
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer, drawingInto);
-  SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
 }
 
 }  // namespace bh

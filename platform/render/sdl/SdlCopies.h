@@ -70,8 +70,6 @@ class SdlCopies {
   void dropLeastUsedTurned();
   template <class Draw>
   SDL_Texture* copyOf(SDL_Texture* source, int width, int height, Draw draw);
-  template <class Draw>
-  void drawInto(SDL_Texture* t, const SDL_Rect& area, SDL_Texture* source, Draw draw);
 
   SdlCanvas& canvas_;
   const SdlPictures& pictures_;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include "art/anim/AnimArt.h"
@@ -27,6 +26,7 @@
 #include "art/paint/ShooterArt.h"
 #include "art/paint/TitleArt.h"
 #include "art/paint/WinArt.h"
+#include "platform/core/SettingsText.h"
 
 namespace bh::content {
 
@@ -281,13 +281,6 @@ const Family* familyNamed(std::string_view name) {
   for (const Family& f : kFamilies)
     if (name == f.name) return &f;
   return nullptr;
-}
-
-std::vector<std::string> wordsOf(std::string_view line) {
-  std::istringstream in{std::string(line)};
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
 }
 
 // The key a request's parts make, with their values; nullopt when a part is not one its

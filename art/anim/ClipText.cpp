@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/core/SettingsText.h"
 
@@ -19,13 +18,6 @@ bool number(const std::string& word, float* out) {
   if (word.empty() || *end != '\0' || !std::isfinite(v)) return false;
   *out = v;
   return true;
-}
-
-std::vector<std::string> wordsOf(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
 }
 
 class KeyReader {

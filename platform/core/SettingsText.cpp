@@ -35,6 +35,13 @@ bool takeEntry(std::string_view key, std::string_view value,
 
 }  // namespace
 
+std::vector<std::string> wordsOf(std::string_view value) {
+  std::istringstream in{std::string(value)};
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
 bool parseSettingsText(std::string_view text, const std::map<std::string_view, std::string*>& required,
                        const SettingsOption& option, std::string* error) {
   std::set<std::string, std::less<>> seen;

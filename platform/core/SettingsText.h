@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bh {
 
@@ -19,6 +20,9 @@ using SettingsOption =
 /// when the text breaks any of that.
 bool parseSettingsText(std::string_view text, const std::map<std::string_view, std::string*>& required,
                        const SettingsOption& option, std::string* error);
+
+/// The words of a value, split at white space ("0.6 stand 1.02" → "0.6", "stand", "1.02").
+std::vector<std::string> wordsOf(std::string_view value);
 
 /// What a settings file is for, in its log lines.
 struct SettingsFileUse {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -259,14 +256,8 @@ TEST(LevelLayers, aLevelAtRestRedrawsOnlyWhatIdlesAndALandedShotRebuildsTheBoard
 
 namespace {
 std::vector<uint8_t> pixelsOf(const std::string& png) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  std::vector<uint8_t> px(static_cast<const uint8_t*>(rgba->pixels),
-                          static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
-  SDL_FreeSurface(rgba);
-  return px;
+  bh::Image image = bh::Image::loadPng(png, nullptr);
+  return std::vector<uint8_t>(image.pixels(), image.pixels() + static_cast<size_t>(image.width()) * image.height() * 4);
 }
 }  // namespace
 
